@@ -1,0 +1,73 @@
+#include "app/game.h"
+
+#include "app/layout.h"
+#include "core/arena.h"
+#include "core/player_control.h"
+
+namespace app {
+
+game::game(platform::window& window, platform::program& program, platform::random_source& random)
+    : window_(window), program_(program), random_(random) {
+    build_controls();
+    build_menus();
+    context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2,
+                                                             *Label3, *Label5, window_.drawing(),
+                                                             random_, program_, *this});
+    window_.on_key_down([this](std::int16_t key, std::int16_t shift) { key_down(key, shift); });
+    set_up();  // the Initialize event
+}
+
+void game::build_controls() {
+    // Added in the order they stack: the drawing lies under every control, the
+    // blocks under the sprites, the labels on top.
+    for (const auto& b : layout::blocks) window_.add_block(b.left, b.top, b.width, b.height);
+    Image1 = &window_.add_sprite(false);
+    for (auto& e : enemy) e = &window_.add_sprite(true);
+    Label1 = &window_.add_label(layout::label1());
+    for (int i = 0; i < 3; ++i) Label2[i] = &window_.add_label(layout::label2(i));
+    Label3 = &window_.add_label(layout::label3());
+    Label4 = &window_.add_label(layout::label4());
+    Label5 = &window_.add_label(layout::label5());
+
+    Timer1 = &window_.add_timer(core::timer1_interval, [this] { timer1(); });
+    Timer2 = &window_.add_timer(0, [this] { timer2(); });
+    Timer3 = &window_.add_timer(core::timer3_interval, [this] { timer3(); });
+    Timer4 = &window_.add_timer(core::timer4_interval, [this] { timer4(); });
+    Timer5 = &window_.add_timer(0, [this] { timer5(); });
+    Timer6 = &window_.add_timer(0, [this] { timer6(); });
+
+    help_form = &window_.add_form(layout::help_form());
+    about_form = &window_.add_form(layout::about_form());
+}
+
+void game::build_menus() {
+    game_menu = &window_.add_menu_item(nullptr, "&Game", "", nullptr);
+    new_ = &window_.add_menu_item(game_menu, "&New", "", nullptr);
+    hitpoint = &window_.add_menu_item(new_, "Hitpoint", "", nullptr);
+    one = &window_.add_menu_item(hitpoint, "1", "", [this] { click_one(); });
+    two = &window_.add_menu_item(hitpoint, "2", "", [this] { click_two(); });
+    three = &window_.add_menu_item(hitpoint, "3", "", [this] { click_three(); });
+    pause = &window_.add_menu_item(game_menu, "&Pause", "Ctrl+P", [this] { click_pause(); });
+    exit_ = &window_.add_menu_item(game_menu, "&Exit", "Ctrl+X", [this] { click_exit(); });
+    menu_help = &window_.add_menu_item(nullptr, "&Help", "", nullptr);
+    thisgame = &window_.add_menu_item(menu_help, "This game.", "", [this] { click_thisgame(); });
+    about = &window_.add_menu_item(menu_help, "About.", "", [this] { click_about(); });
+    pause->set_enabled(false);
+}
+
+void game::key_down(std::int16_t key, std::int16_t /*shift: arrows with Shift act as bare arrows*/) {
+    core::key_down(*context_, key);
+}
+
+void game::click_thisgame() { help_form->show(); }
+void game::click_about() { about_form->show(); }
+
+void game::timer1() { core::timer1(*context_); }
+void game::timer2() { core::timer2(*context_); }
+// Bullets and enemies join these ticks as they come into the game.
+void game::timer3() {}
+void game::timer4() {}
+void game::timer5() {}
+void game::timer6() {}
+
+}  // namespace app

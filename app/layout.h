@@ -1,0 +1,43 @@
+#pragma once
+// The game window's layout and its two text windows, in twips.
+
+#include <array>
+
+#include "platform/platform.h"
+
+namespace app::layout {
+
+inline constexpr const char* caption = "zorblat";
+inline constexpr float client_width = 5085;
+inline constexpr float client_height = 4485;
+// Where the client area's top-left corner stands on the screen.
+inline constexpr float screen_left = 300;
+inline constexpr float screen_top = 825;
+
+struct box {
+    float left;
+    float top;
+    float width;
+    float height;
+};
+// Text1 .. Text9, one black box in the lower-right quarter of each cell.
+// Text1 is 480 square, the others 495, as the window was laid out.
+inline constexpr std::array<box, 9> blocks{{{1024, 1024, 480, 480},
+                                            {2048, 1024, 495, 495},
+                                            {3072, 1024, 495, 495},
+                                            {1024, 2048, 495, 495},
+                                            {2048, 2048, 495, 495},
+                                            {3072, 2048, 495, 495},
+                                            {1024, 3072, 495, 495},
+                                            {2048, 3072, 495, 495},
+                                            {3072, 3072, 495, 495}}};
+
+platform::label_spec label1();
+platform::label_spec label2(int i);
+platform::label_spec label3();
+platform::label_spec label4();
+platform::label_spec label5();
+platform::form_spec help_form();
+platform::form_spec about_form();
+
+}  // namespace app::layout

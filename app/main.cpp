@@ -1,0 +1,26 @@
+// Start-up: the Qt platform, the game window and its Initialize event.
+
+#include <optional>
+
+#include <QApplication>
+
+#include "app/game.h"
+#include "app/layout.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/qt_program.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zorblat"));
+
+    platform::qt::game_window window({app::layout::caption, app::layout::client_width,
+                                      app::layout::client_height, app::layout::screen_left,
+                                      app::layout::screen_top});
+    platform::qt::qt_program program;
+    platform::qt::system_random random;
+    std::optional<app::game> zorblat;
+    window.gate().deliver([&] { zorblat.emplace(window, program, random); });
+    if (window.gate().ended()) return 0;
+    window.start();
+    return QApplication::exec();
+}

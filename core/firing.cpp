@@ -1,0 +1,7 @@
+#include "core/firing.h"
+
+namespace core {
+
+void bulletactivate(context& /*c*/) {}
+
+}  // namespace core

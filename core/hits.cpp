@@ -1,0 +1,7 @@
+#include "core/hits.h"
+
+namespace core {
+
+void user_bulletcollision(context& /*c*/) {}
+
+}  // namespace core

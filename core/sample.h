@@ -1,0 +1,14 @@
+#pragma once
+// A sprite coordinate sampled into the game's 16-bit fields: nearest whole
+// twip, ties to even. Positions in play are whole twips, so this is exact.
+
+#include <cmath>
+#include <cstdint>
+
+namespace core {
+
+inline std::int16_t sample(float twips) {
+    return static_cast<std::int16_t>(std::nearbyint(twips));
+}
+
+}  // namespace core

@@ -1,0 +1,156 @@
+#pragma once
+// What the game needs of the windowing platform, as small abstract classes.
+// Everything is called on the window's one thread. Positions and sizes are
+// float twips (15 to a logical pixel); only the platform converts to pixels.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend constexpr bool operator==(rgb, rgb) = default;
+};
+
+// Thrown by program::end(); whoever delivers events to the game catches it,
+// so that the rest of the handler that ended the program never runs.
+struct program_ended {};
+
+class sprite {
+public:
+    virtual ~sprite() = default;
+    virtual float left() const = 0;
+    virtual float top() const = 0;
+    virtual void set_left(float twips) = 0;
+    virtual void set_top(float twips) = 0;
+    virtual float width() const = 0;  // from the picture: 480 for 32 pixels
+    virtual float height() const = 0;
+    // Reads the file anew. One that cannot be read leaves the picture as it was.
+    virtual void load_picture(const std::string& path) = 0;
+};
+
+class label {
+public:
+    virtual ~label() = default;
+    virtual void set_caption(std::string_view text) = 0;
+    virtual std::string caption() const = 0;
+};
+
+class timer {
+public:
+    virtual ~timer() = default;
+    // Milliseconds; 0 stops it, any other value restarts its count from now.
+    virtual void set_interval(int ms) = 0;
+    virtual int interval() const = 0;
+};
+
+class menu_item {
+public:
+    virtual ~menu_item() = default;
+    virtual bool checked() const = 0;
+    virtual void set_checked(bool on) = 0;
+    virtual bool enabled() const = 0;
+    // A disabled item and its shortcut do nothing.
+    virtual void set_enabled(bool on) = 0;
+};
+
+// The window's persistent drawing surface, under every control.
+class surface {
+public:
+    virtual ~surface() = default;
+    virtual void clear() = 0;
+    virtual void set_back_color(rgb colour) = 0;
+    virtual void line(float x1, float y1, float x2, float y2, rgb colour) = 0;
+    // One pixel; a point outside the surface does nothing.
+    virtual void set_point(float x, float y, rgb colour) = 0;
+};
+
+class form {
+public:
+    virtual ~form() = default;
+    virtual void show() = 0;  // never blocks
+    virtual void hide() = 0;
+    virtual bool visible() const = 0;
+};
+
+enum class text_align { left, right, centre };
+
+struct font_spec {
+    std::string family;
+    float points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// An auto-sized, transparent label in the platform's default text colour.
+// It keeps the edge its alignment names (left, right or centre) as its text changes.
+struct label_spec {
+    float left = 0;
+    float top = 0;
+    float width = 0;  // design size, before the first caption
+    float height = 0;
+    text_align align = text_align::left;
+    font_spec font;
+    std::string caption;
+};
+
+// A fixed-size tool window with a close button only, not shown in the taskbar.
+struct form_spec {
+    std::string caption;
+    float width = 0;  // client area
+    float height = 0;
+    std::vector<label_spec> labels;
+};
+
+inline constexpr int answer_yes = 6;
+inline constexpr int answer_no = 7;
+
+// The game window: a fixed-size tool window with a menu bar. Controls are
+// added while the window is built, before it first shows.
+class window {
+public:
+    virtual ~window() = default;
+    virtual surface& drawing() = 0;
+    // A sprite starts with the enemies' built-in picture when builtin_picture is set, else with none.
+    virtual sprite& add_sprite(bool builtin_picture) = 0;
+    virtual label& add_label(const label_spec& spec) = 0;
+    // A black, disabled text box that takes no focus.
+    virtual void add_block(float left, float top, float width, float height) = 0;
+    // parent null: a menu of the menu bar. caption marks its access key with '&';
+    // shortcut is empty or like "Ctrl+P".
+    virtual menu_item& add_menu_item(menu_item* parent, const std::string& caption,
+                                     const std::string& shortcut,
+                                     std::function<void()> on_click) = 0;
+    // Timers fire in the order they were added; interval 0 starts stopped.
+    virtual timer& add_timer(int interval_ms, std::function<void()> on_timer) = 0;
+    virtual form& add_form(const form_spec& spec) = 0;
+    // Every key press, auto-repeats included, as a virtual key code and the shift
+    // state (1 Shift, 2 Ctrl, 4 Alt). The menus' keys are not delivered.
+    virtual void on_key_down(std::function<void(std::int16_t key, std::int16_t shift)> handler) = 0;
+    // Modal, no icon, buttons Yes and No; answer_yes or answer_no. While it is
+    // open no game event is delivered.
+    virtual int ask_yes_no(const std::string& prompt, const std::string& title) = 0;
+};
+
+class program {
+public:
+    virtual ~program() = default;
+    // Stops at once: throws program_ended, and no further event is delivered.
+    [[noreturn]] virtual void end() = 0;
+    // The program's folder, no trailing separator.
+    virtual std::string directory() const = 0;
+};
+
+class random_source {
+public:
+    virtual ~random_source() = default;
+    virtual float next() = 0;  // uniform in [0, 1)
+};
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/qt/game_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/drawing_surface.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/key_table.h"
+#include "platform/qt/label_widget.h"
+#include "platform/qt/menu_action.h"
+#include "platform/qt/sprite_widget.h"
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+
+game_window::game_window(const window_spec& spec)
+    : QMainWindow(nullptr, Qt::Tool),
+      gate_([this] {
+          for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+          if (on_end_) on_end_();
+      }),
+      heartbeat_([this](clock::nanoseconds t) { gate_.deliver([&] { clock_.beat(t); }); }) {
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    // A tool window does not end the application when closed unless told to.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFocusPolicy(Qt::StrongFocus);
+    surface_ = new drawing_surface(this, to_pixels(spec.client_width), to_pixels(spec.client_height));
+    setCentralWidget(surface_);
+    menuBar()->setFocusPolicy(Qt::NoFocus);
+    move(to_pixels(spec.screen_left), to_pixels(spec.screen_top));
+}
+
+game_window::~game_window() = default;
+
+platform::surface& game_window::drawing() { return *surface_; }
+
+platform::sprite& game_window::add_sprite(bool builtin_picture) {
+    auto* s = new sprite_widget(surface_, pictures_, builtin_picture);
+    s->show();
+    return *s;
+}
+
+platform::label& game_window::add_label(const label_spec& spec) {
+    auto* l = new label_widget(surface_, spec);
+    l->show();
+    return *l;
+}
+
+void game_window::add_block(float left, float top, float width, float height) {
+    auto* box = new QLineEdit(surface_);
+    box->setEnabled(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrame(false);
+    box->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: black; border: none; }"));
+    box->setGeometry(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));
+    box->show();
+}
+
+platform::menu_item& game_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                                const std::string& shortcut,
+                                                std::function<void()> on_click) {
+    const QString text = QString::fromStdString(caption);
+    QMenu* parent_menu = nullptr;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == parent) parent_menu = item_menus_[i];
+    }
+    QAction* action = nullptr;
+    QMenu* own_menu = nullptr;
+    if (!on_click) {  // an item without a click of its own opens a menu
+        own_menu = parent_menu ? parent_menu->addMenu(text) : menuBar()->addMenu(text);
+        action = own_menu->menuAction();
+    } else {
+        action = parent_menu ? parent_menu->addAction(text) : menuBar()->addAction(text);
+        if (!shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
+    }
+    items_.push_back(std::make_unique<menu_action>(action));
+    item_menus_.push_back(own_menu);
+    menu_action* item = items_.back().get();
+    if (on_click) {
+        QObject::connect(action, &QAction::triggered, this, [this, item, click = std::move(on_click)] {
+            item->restore_check();
+            gate_.deliver(click);
+        });
+    }
+    return *item;
+}
+
+platform::timer& game_window::add_timer(int interval_ms, std::function<void()> on_timer) {
+    return clock_.add(interval_ms, std::move(on_timer));
+}
+
+platform::form& game_window::add_form(const form_spec& spec) { return *new form_window(this, spec); }
+
+void game_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
+    key_handler_ = std::move(handler);
+}
+
+int game_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);  // Escape and the close button answer No
+    // The clock is held and the gate shut: no timer fires, no key or click
+    // reaches the game, so no second box can open.
+    gate_.close(true);
+    clock_.hold(true);
+    const int answer = box.exec();
+    clock_.hold(false);
+    gate_.close(false);
+    // Under a bare X server nothing hands the keyboard back to the window.
+    activateWindow();
+    setFocus();
+    return answer == QMessageBox::Yes ? answer_yes : answer_no;
+}
+
+void game_window::start() {
+    setFixedSize(sizeHint());
+    show();
+    activateWindow();
+    setFocus();
+    heartbeat_.start();
+}
+
+QAction* game_window::find_action(const QString& caption) const {
+    for (const auto& item : items_) {
+        if (item->action()->text().remove(QLatin1Char('&')) == caption) return item->action();
+    }
+    return nullptr;
+}
+
+bool game_window::event(QEvent* e) {
+    // Taken here rather than in keyPressEvent so that Tab reaches the game
+    // instead of moving the focus.
+    if (e->type() == QEvent::KeyPress) {
+        key_press(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void game_window::key_press(QKeyEvent* e) {
+    // A menu's shortcut belongs to the menu even while the item is disabled.
+    if (is_menu_shortcut(e) || !key_handler_) return;
+    const std::int16_t key = virtual_key(e->key());
+    const std::int16_t shift = shift_state(static_cast<int>(e->modifiers()));
+    gate_.deliver([&] { key_handler_(key, shift); });
+}
+
+bool game_window::is_menu_shortcut(const QKeyEvent* e) const {
+    const QKeySequence pressed(e->keyCombination());
+    for (const auto& item : items_) {
+        const QKeySequence own = item->action()->shortcut();
+        if (!own.isEmpty() && own == pressed) return true;
+    }
+    return false;
+}
+
+void game_window::closeEvent(QCloseEvent* e) {
+    // The close button ends the program like Exit.
+    gate_.end();
+    e->accept();
+}
+
+}  // namespace platform::qt

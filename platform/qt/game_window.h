@@ -1,0 +1,80 @@
+#pragma once
+// The game window on Qt: a fixed-size tool window with a menu bar whose client
+// area is the drawing surface with every control on it. It owns the clock of
+// the six timers and delivers every event to the game through one gate.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/qt/event_gate.h"
+#include "platform/qt/heartbeat.h"
+#include "platform/qt/picture_files.h"
+
+class QMenu;
+
+namespace platform::qt {
+
+class drawing_surface;
+class menu_action;
+
+struct window_spec {
+    const char* caption;
+    float client_width;  // twips
+    float client_height;
+    float screen_left;  // where the window stands, twips
+    float screen_top;
+};
+
+class game_window : public QMainWindow, public platform::window {
+public:
+    explicit game_window(const window_spec& spec);
+    ~game_window() override;
+
+    platform::surface& drawing() override;
+    platform::sprite& add_sprite(bool builtin_picture) override;
+    platform::label& add_label(const label_spec& spec) override;
+    void add_block(float left, float top, float width, float height) override;
+    platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                       const std::string& shortcut, std::function<void()> on_click) override;
+    platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
+    platform::form& add_form(const form_spec& spec) override;
+    void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+
+    // What the program's end does once its windows are hidden: by default the
+    // application quits with status 0.
+    void on_program_end(std::function<void()> action) { on_end_ = std::move(action); }
+    // Shows the window with the keyboard focus and starts the heartbeat.
+    void start();
+    event_gate& gate() { return gate_; }
+    const platform::clock& timers() const { return clock_; }
+    drawing_surface& surface_widget() { return *surface_; }
+    // The menu item with this caption (without '&'), for tests.
+    QAction* find_action(const QString& caption) const;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void key_press(QKeyEvent* e);
+    bool is_menu_shortcut(const QKeyEvent* e) const;
+
+    event_gate gate_;
+    platform::clock clock_;
+    heartbeat heartbeat_;
+    picture_files pictures_;
+    drawing_surface* surface_ = nullptr;
+    std::vector<std::unique_ptr<menu_action>> items_;
+    std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null
+    std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,30 @@
+#pragma once
+// The 64 Hz heartbeat: a single-shot precise timer re-armed to the next
+// deadline k x 15.625 ms on a monotonic clock, so the beats never drift.
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/clock.h"
+
+namespace platform::qt {
+
+class heartbeat {
+public:
+    // on_beat gets the time of the beat in nanoseconds since start().
+    explicit heartbeat(std::function<void(clock::nanoseconds)> on_beat);
+    void start();
+    clock::nanoseconds now() const { return elapsed_.nsecsElapsed(); }
+
+private:
+    void beat();
+    void arm();
+
+    std::function<void(clock::nanoseconds)> on_beat_;
+    QElapsedTimer elapsed_;
+    QTimer timer_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,44 @@
+#include "platform/qt/label_widget.h"
+
+#include "platform/qt/font_table.h"
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+
+label_widget::label_widget(QWidget* parent, const label_spec& spec) : QLabel(parent), spec_(spec) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(font_for(spec.font));
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    switch (spec.align) {
+        case text_align::left: setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+        case text_align::right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+        case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+    }
+    caption_ = spec.caption;
+    setText(QString::fromStdString(caption_));
+    place();
+}
+
+void label_widget::set_caption(std::string_view text) {
+    if (text == caption_) return;  // the same text: nothing to lay out again
+    caption_ = std::string(text);
+    setText(QString::fromStdString(caption_));
+    place();
+}
+
+// Fits the text, then stands where the alignment says: a left-aligned label
+// keeps its Left, a right-aligned one its right edge, a centred one its middle.
+void label_widget::place() {
+    const QSize fit = sizeHint();
+    const int left = to_pixels(spec_.left);
+    const int right = to_pixels(spec_.left + spec_.width);
+    int x = left;
+    if (spec_.align == text_align::right) x = right - fit.width();
+    if (spec_.align == text_align::centre) x = (left + right - fit.width()) / 2;
+    setGeometry(x, to_pixels(spec_.top), fit.width(), fit.height());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,23 @@
+#pragma once
+// An auto-sized, transparent label that keeps the edge its alignment names.
+
+#include <QLabel>
+
+#include "platform/platform.h"
+
+namespace platform::qt {
+
+class label_widget final : public QLabel, public platform::label {
+public:
+    label_widget(QWidget* parent, const label_spec& spec);
+    void set_caption(std::string_view text) override;
+    std::string caption() const override { return caption_; }
+
+private:
+    void place();
+
+    label_spec spec_;
+    std::string caption_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,37 @@
+#include "platform/qt/sprite_widget.h"
+
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+
+sprite_widget::sprite_widget(QWidget* parent, picture_files& files, bool builtin_picture)
+    : QLabel(parent), files_(files) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(to_pixels(width_), to_pixels(height_));
+    if (builtin_picture) show_picture(picture_files::builtin_enemy());
+    move(0, 0);
+}
+
+void sprite_widget::set_left(float twips) {
+    left_ = twips;
+    move(to_pixels(left_), to_pixels(top_));
+}
+
+void sprite_widget::set_top(float twips) {
+    top_ = twips;
+    move(to_pixels(left_), to_pixels(top_));
+}
+
+void sprite_widget::load_picture(const std::string& path) {
+    if (auto picture = files_.read(path)) show_picture(*picture);
+}
+
+void sprite_widget::show_picture(const QPixmap& picture) {
+    setPixmap(picture);
+    resize(picture.size());
+    width_ = to_twips(picture.width());
+    height_ = to_twips(picture.height());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Installs the Debian packages that are missing for building and playing
+# ("play") or for building and running every test ("test").
+# As root it runs apt-get; otherwise it uses sudo when it can, and else prints
+# the one apt-get line to run and stops.
+set -eu
+
+play_packages="cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2"
+test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick"
+
+case "${1:-}" in
+    play) wanted=$play_packages ;;
+    test) wanted=$test_packages ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=""
+for package in $wanted; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+        *"install ok installed"*) ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+[ -z "$missing" ] && exit 0
+
+install_line="apt-get update && apt-get install -y$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo apt-get update -q
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+    sudo sh -c "$install_line"
+else
+    echo "zorblat needs these Debian packages:$missing" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "    $install_line" >&2
+    exit 1
+fi

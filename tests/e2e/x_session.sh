@@ -1,0 +1,75 @@
+# Shared by the end-to-end tests: a private Xvfb, the game started in it, and
+# helpers to type keys and read pixels. Source it; it cleans up on exit.
+
+game_binary=${1:?usage: $0 path/to/zorblat}
+work_dir=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x() {
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work_dir/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work_dir/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work_dir/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work_dir/display")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# Starts the game and waits for its window; sets game_pid and window_id.
+start_game() {
+    "$game_binary" 2>"$work_dir/stderr" &
+    game_pid=$!
+    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+    [ -n "$window_id" ] || fail "no window titled zorblat"
+    sleep 0.5
+    xdotool windowfocus --sync "$window_id"
+}
+
+keys() {
+    xdotool windowfocus --sync "$window_id"
+    xdotool key --delay 60 "$@"
+}
+
+# Waits for the game to end and checks its exit status.
+expect_exit() {
+    expected=$1
+    for _ in $(seq 50); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game is still running"
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+}
+
+screenshot() {
+    import -window root "$work_dir/$1.png"
+}
+
+# The colour of one screen pixel of a screenshot, as "r,g,b".
+pixel() {
+    convert "$work_dir/$1.png" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# A checksum of a rectangle of a screenshot: W H X Y.
+region() {
+    convert "$work_dir/$1.png" -crop "$2x$3+$4+$5" +repage rgb:- | md5sum | cut -d' ' -f1
+}

@@ -1,0 +1,129 @@
+#include "tests/fake/fake_platform.h"
+
+#include <stdexcept>
+
+namespace fake {
+
+void sprite::load_picture(const std::string& path) {
+    loads.push_back(path);
+    const auto slash = path.find_last_of('/');
+    picture = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void label::set_caption(std::string_view t) {
+    text = std::string(t);
+    ++writes;
+}
+
+void menu_item::click() const {
+    if (enabled() && on_click) on_click();
+}
+
+void surface::clear() {
+    ++clears;
+    lines.clear();
+    points.clear();
+}
+
+void surface::line(float x1, float y1, float x2, float y2, platform::rgb c) {
+    lines.push_back({x1, y1, x2, y2, c});
+}
+
+void surface::set_point(float x, float y, platform::rgb c) {
+    points.push_back({x, y, c});
+    if (c == platform::rgb{255, 255, 255}) {
+        ++white;
+    } else {
+        ++erased;
+    }
+    x_sum += x;
+    y_sum += y;
+}
+
+platform::sprite& window::add_sprite(bool builtin_picture) {
+    sprites.push_back(std::make_unique<sprite>(builtin_picture));
+    return *sprites.back();
+}
+
+platform::label& window::add_label(const platform::label_spec& spec) {
+    labels.push_back(std::make_unique<label>(spec));
+    return *labels.back();
+}
+
+void window::add_block(float left, float top, float width, float height) {
+    blocks.push_back({left, top, width, height});
+}
+
+platform::menu_item& window::add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                           const std::string& shortcut, std::function<void()> on_click) {
+    auto item = std::make_unique<menu_item>();
+    item->parent = static_cast<menu_item*>(parent);
+    item->caption = caption;
+    item->shortcut = shortcut;
+    item->on_click = std::move(on_click);
+    items.push_back(std::move(item));
+    return *items.back();
+}
+
+platform::timer& window::add_timer(int interval_ms, std::function<void()> on_timer) {
+    timer_list.push_back(&clock_.add(interval_ms, std::move(on_timer)));
+    return *timer_list.back();
+}
+
+platform::form& window::add_form(const platform::form_spec& spec) {
+    forms.push_back(std::make_unique<form>(spec));
+    return *forms.back();
+}
+
+void window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
+    key_handler_ = std::move(handler);
+}
+
+int window::ask_yes_no(const std::string& prompt, const std::string& title) {
+    boxes.push_back({title, prompt, answer});
+    ++boxes_open;
+    if (boxes_open > most_boxes_open) most_boxes_open = boxes_open;
+    clock_.hold(true);
+    if (on_box) on_box();
+    clock_.hold(false);
+    --boxes_open;
+    return answer;
+}
+
+menu_item& window::item(const std::string& caption_without_ampersand) {
+    for (auto& i : items) {
+        std::string plain;
+        for (char ch : i->caption) {
+            if (ch != '&') plain += ch;
+        }
+        if (plain == caption_without_ampersand) return *i;
+    }
+    throw std::out_of_range("no menu item " + caption_without_ampersand);
+}
+
+long window::captions() const {
+    long n = 0;
+    for (const auto& l : labels) n += l->writes;
+    return n;
+}
+
+long window::picture_loads() const {
+    long n = 0;
+    for (const auto& s : sprites) n += static_cast<long>(s->loads.size());
+    return n;
+}
+
+void program::end() {
+    ++ends;
+    throw platform::program_ended{};
+}
+
+float scripted_random::next() {
+    if (queue.empty()) throw std::runtime_error("random source exhausted");
+    ++draws;
+    const float v = queue.front();
+    queue.pop_front();
+    return v;
+}
+
+}  // namespace fake

@@ -1,0 +1,184 @@
+#pragma once
+// A recording fake of the platform: it keeps what the game did (captions,
+// pictures, points, lines, timer intervals, menu states, windows shown) and
+// answers from a script (random values, the box's answer). Time moves only
+// when a test beats the clock.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace fake {
+
+class sprite final : public platform::sprite {
+public:
+    explicit sprite(bool builtin) : picture(builtin ? "builtin" : "") {}
+    float left() const override { return left_; }
+    float top() const override { return top_; }
+    void set_left(float twips) override { left_ = twips; }
+    void set_top(float twips) override { top_ = twips; }
+    float width() const override { return 480; }
+    float height() const override { return 480; }
+    void load_picture(const std::string& path) override;
+
+    std::string picture;  // file name without its folder, "builtin", or "" for none
+    std::vector<std::string> loads;  // every path read, in order
+
+private:
+    float left_ = 0;
+    float top_ = 0;
+};
+
+class label final : public platform::label {
+public:
+    explicit label(const platform::label_spec& s) : spec(s), text(s.caption) {}
+    void set_caption(std::string_view t) override;
+    std::string caption() const override { return text; }
+
+    platform::label_spec spec;
+    std::string text;
+    int writes = 0;
+};
+
+class menu_item final : public platform::menu_item {
+public:
+    bool checked() const override { return checked_; }
+    void set_checked(bool on) override { checked_ = on; }
+    bool enabled() const override { return enabled_; }
+    void set_enabled(bool on) override { enabled_ = on; }
+    // What a click from the menu does: nothing while disabled.
+    void click() const;
+
+    menu_item* parent = nullptr;
+    std::string caption;
+    std::string shortcut;
+    std::function<void()> on_click;
+
+private:
+    bool checked_ = false;
+    bool enabled_ = true;
+};
+
+struct point_op {
+    float x;
+    float y;
+    platform::rgb colour;
+};
+struct line_op {
+    float x1, y1, x2, y2;
+    platform::rgb colour;
+};
+
+class surface final : public platform::surface {
+public:
+    void clear() override;
+    void set_back_color(platform::rgb c) override { back = c; }
+    void line(float x1, float y1, float x2, float y2, platform::rgb c) override;
+    void set_point(float x, float y, platform::rgb c) override;
+
+    platform::rgb back{};
+    int clears = 0;
+    // Since the last clear.
+    std::vector<line_op> lines;
+    std::vector<point_op> points;
+    // Since start-up: the set-point operations that painted white and all
+    // others, with the sums of their coordinates.
+    long white = 0;
+    long erased = 0;
+    double x_sum = 0;
+    double y_sum = 0;
+};
+
+class form final : public platform::form {
+public:
+    explicit form(const platform::form_spec& s) : spec(s) {}
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    bool visible() const override { return shown; }
+
+    platform::form_spec spec;
+    bool shown = false;
+};
+
+struct box_record {
+    std::string title;
+    std::string prompt;
+    int answer;
+};
+
+struct block_record {
+    float left, top, width, height;
+};
+
+class window final : public platform::window {
+public:
+    platform::surface& drawing() override { return surface_; }
+    platform::sprite& add_sprite(bool builtin_picture) override;
+    platform::label& add_label(const platform::label_spec& spec) override;
+    void add_block(float left, float top, float width, float height) override;
+    platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                       const std::string& shortcut, std::function<void()> on_click) override;
+    platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
+    platform::form& add_form(const platform::form_spec& spec) override;
+    void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+
+    // Test side.
+    void key(std::int16_t code, std::int16_t shift = 0) { key_handler_(code, shift); }
+    // One heartbeat: time advances 1/64 s and every due timer fires once.
+    void beat() { clock_.beat(clock_.now() + platform::clock::beat_period); }
+    void beats(int n) {
+        for (int i = 0; i < n; ++i) beat();
+    }
+    platform::clock& timers() { return clock_; }
+    menu_item& item(const std::string& caption_without_ampersand);
+
+    surface& drawn() { return surface_; }
+    std::vector<std::unique_ptr<sprite>> sprites;
+    std::vector<std::unique_ptr<label>> labels;
+    std::vector<block_record> blocks;
+    std::vector<std::unique_ptr<menu_item>> items;
+    std::vector<std::unique_ptr<form>> forms;
+    std::vector<platform::timer*> timer_list;
+
+    // The box: every box answers with `answer`; `on_box` runs while it is open.
+    int answer = platform::answer_yes;
+    std::function<void()> on_box;
+    std::vector<box_record> boxes;
+    int boxes_open = 0;
+    int most_boxes_open = 0;
+    long captions() const;
+    long picture_loads() const;
+
+private:
+    surface surface_;
+    platform::clock clock_;
+    std::function<void(std::int16_t, std::int16_t)> key_handler_;
+};
+
+class program final : public platform::program {
+public:
+    [[noreturn]] void end() override;
+    std::string directory() const override { return dir; }
+
+    std::string dir = "/opt/zorblat";
+    int ends = 0;
+};
+
+// Answers from a queue of values; running dry is a test fault.
+class scripted_random final : public platform::random_source {
+public:
+    float next() override;
+    void push(std::initializer_list<float> values) { queue.insert(queue.end(), values); }
+
+    std::deque<float> queue;
+    long draws = 0;
+};
+
+}  // namespace fake

@@ -1,0 +1,118 @@
+// Reading pictures and fonts on Qt.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "platform/qt/font_table.h"
+#include "platform/qt/picture_files.h"
+#include "platform/qt/sprite_widget.h"
+
+namespace {
+
+using platform::qt::picture_files;
+
+const std::string assets = ZORBLAT_ASSETS;
+
+TEST(pictures, every_game_picture_is_a_32_pixel_gif_with_transparency) {
+    picture_files files;
+    for (const char* who : {"qel_", "enm_"}) {
+        for (const char* facing : {"back_", "fron_", "left_", "righ_"}) {
+            for (const char* frame : {"01.gif", "02.gif"}) {
+                const std::string path = assets + "/" + who + facing + frame;
+                const auto picture = files.read(path);
+                ASSERT_TRUE(picture.has_value()) << path;
+                EXPECT_EQ(picture->size(), QSize(32, 32)) << path;
+                EXPECT_TRUE(picture->hasAlphaChannel()) << path;
+            }
+        }
+    }
+    EXPECT_EQ(picture_files::builtin_enemy().size(), QSize(32, 32));
+}
+
+TEST(pictures, the_two_frames_and_the_facings_differ) {
+    picture_files files;
+    for (const char* who : {"qel_", "enm_"}) {
+        const QImage front1 = files.read(assets + "/" + who + "fron_01.gif")->toImage();
+        const QImage front2 = files.read(assets + "/" + who + "fron_02.gif")->toImage();
+        const QImage left1 = files.read(assets + "/" + who + "left_01.gif")->toImage();
+        const QImage right1 = files.read(assets + "/" + who + "righ_01.gif")->toImage();
+        EXPECT_NE(front1, front2) << who;
+        EXPECT_NE(left1, right1) << who;
+        EXPECT_EQ(left1.mirrored(true, false), right1) << who << ": left is right seen in a mirror";
+    }
+}
+
+struct bad_picture {
+    const char* name;
+    std::string content;  // written to the file; "<none>" writes no file
+};
+
+class bad_pictures : public testing::TestWithParam<bad_picture> {};
+
+TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/" + GetParam().name;
+    if (GetParam().content != "<none>") {
+        std::ofstream(path, std::ios::binary) << GetParam().content;
+    }
+    picture_files files;
+    QWidget parent;
+    platform::qt::sprite_widget sprite(&parent, files, false);
+    sprite.load_picture(assets + "/qel_fron_01.gif");
+    const QImage before = sprite.pixmap().toImage();
+    testing::internal::CaptureStderr();
+    sprite.load_picture(path);
+    sprite.load_picture(path);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sprite.pixmap().toImage(), before);
+    EXPECT_EQ(sprite.width(), 480);
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_EQ(err.find(path), err.rfind(path)) << "one line per file: " << err;
+}
+
+std::string small_png() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::string truncated_gif() {
+    std::ifstream in(assets + "/qel_fron_01.gif", std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return whole.substr(0, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(files, bad_pictures,
+                         testing::Values(bad_picture{"missing.gif", "<none>"}, bad_picture{"empty.gif", ""},
+                                         bad_picture{"text.gif", "this is not a picture"},
+                                         bad_picture{"truncated.gif", truncated_gif()},
+                                         bad_picture{"small.gif", small_png()}));
+
+TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
+    const QFont console = platform::qt::font_for({"Lucida Console", 9.75F, true, false});
+    EXPECT_EQ(console.pixelSize(), 13);
+    EXPECT_TRUE(QFontInfo(console).fixedPitch());
+    EXPECT_TRUE(console.bold());
+    EXPECT_EQ(platform::qt::font_for({"Terminal", 6.0F, true, false}).pixelSize(), 8);
+    EXPECT_TRUE(QFontInfo(platform::qt::font_for({"Terminal", 6.0F, true, false})).fixedPitch());
+    const QFont title = platform::qt::font_for({"Tempus Sans ITC", 20.25F, true, false});
+    EXPECT_EQ(title.pixelSize(), 27);
+    EXPECT_FALSE(QFontInfo(title).fixedPitch());
+    EXPECT_NE(title.styleHint(), QFont::Fantasy);
+    EXPECT_EQ(platform::qt::font_for({"Small Fonts", 15.75F, false, true}).pixelSize(), 21);
+    EXPECT_EQ(platform::qt::font_for({"MS Sans Serif", 18.0F, true, false}).pixelSize(), 24);
+    EXPECT_EQ(platform::qt::font_for({"Tahoma", 9.0F, true, false}).pixelSize(), 12);
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The game window on Qt: its frame, what it shows at start, its menus, keys,
+// the clock and the end-of-game box.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/drawing_surface.h"
+#include "tests/qt/qt_support.h"
+
+namespace {
+
+using qt_support::at;
+using qt_support::qt_game;
+
+const QColor background(0, 100, 100);
+const QColor blue(0, 0, 255);
+const QColor black(0, 0, 0);
+
+TEST(qt_window, is_a_fixed_tool_window_titled_zorblat_with_the_designed_client_area) {
+    qt_game g;
+    g.window.start();
+    EXPECT_EQ(g.window.windowTitle(), "zorblat");
+    EXPECT_TRUE(g.window.windowFlags() & Qt::Tool);
+    EXPECT_TRUE(g.window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(g.window.surface_widget().size(), QSize(339, 299));  // 5085 x 4485 twips
+    EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "not resizable";
+    EXPECT_EQ(g.window.pos(), QPoint(20, 55));
+}
+
+TEST(qt_window, shows_the_arena_blocks_and_sprites_at_their_starts) {
+    qt_game g;
+    g.window.start();
+    const QImage img = g.client();
+    // The frame at 502 and 4096 twips: pixels 33 and 273.
+    EXPECT_EQ(at(img, 33, 150), blue);
+    EXPECT_EQ(at(img, 273, 150), blue);
+    EXPECT_EQ(at(img, 150, 33), blue);
+    EXPECT_EQ(at(img, 150, 273), blue);
+    EXPECT_EQ(at(img, 32, 150), background);
+    EXPECT_EQ(at(img, 34, 150), background);
+    // A capture cell: 4352..4864 x 1024..1536 twips, pixels 290..324 x 68..102.
+    EXPECT_EQ(at(img, 290, 80), blue);
+    EXPECT_EQ(at(img, 324, 80), blue);
+    EXPECT_EQ(at(img, 300, 68), blue);
+    EXPECT_EQ(at(img, 300, 102), blue);
+    EXPECT_EQ(at(img, 300, 80), background);
+    // The nine boxes: Text1 at 1024 twips is 32 pixels square, the others 33.
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int x = (1024 + 1024 * column) / 15;
+            const int y = (1024 + 1024 * row) / 15;
+            EXPECT_EQ(at(img, x, y), black) << row << "," << column;
+            EXPECT_EQ(at(img, x + 31, y + 31), black) << row << "," << column;
+            EXPECT_EQ(at(img, x - 1, y + 10), background) << row << "," << column;
+        }
+    }
+    EXPECT_EQ(at(img, 68 + 32, 68 + 10), background) << "Text1 is one pixel narrower";
+    EXPECT_EQ(at(img, 136 + 32, 68 + 10), black);
+    // Sprites: the player's picture at (34, 34), the built-in enemy picture at the other corners.
+    auto sprite_pixels = [&](int x0, int y0) {
+        int changed = 0;
+        for (int y = y0; y < y0 + 32; ++y)
+            for (int x = x0; x < x0 + 32; ++x) changed += at(img, x, y) != background;
+        return changed;
+    };
+    EXPECT_GT(sprite_pixels(34, 34), 200);
+    EXPECT_GT(sprite_pixels(238, 238), 200);
+    EXPECT_GT(sprite_pixels(34, 238), 200);
+    EXPECT_GT(sprite_pixels(238, 34), 200);
+    EXPECT_EQ(at(img, 34, 34), background) << "the picture's transparent corner shows the surface";
+}
+
+TEST(qt_window, labels_read_a_new_game_at_their_places) {
+    qt_game g;
+    g.window.start();
+    struct expected {
+        const char* text;
+        int left;   // -1: not checked
+        int right;  // -1: not checked
+        int top;
+    };
+    const std::vector<expected> labels{
+        {" 512, 512", 25, -1, 17},      {" 3584, 3584", -1, 274, 281}, {" 512, 3584", -1, 274, 17},
+        {" 3584, 512", 25, -1, 281},    {"HitPoint:  3", 34, -1, 4},   {"captured", 280, -1, 40},
+        {" 0/3", -1, -1, 53}};
+    std::vector<QLabel*> found;
+    for (auto* l : g.window.surface_widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->text().isEmpty()) found.push_back(l);
+    }
+    ASSERT_EQ(found.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(labels[i].text);
+        EXPECT_EQ(found[i]->text(), labels[i].text);
+        EXPECT_EQ(found[i]->y(), labels[i].top);
+        if (labels[i].left >= 0) EXPECT_EQ(found[i]->x(), labels[i].left);
+        if (labels[i].right >= 0) EXPECT_EQ(found[i]->x() + found[i]->width(), labels[i].right);
+        EXPECT_GE(found[i]->x(), 0);
+        EXPECT_LE(found[i]->x() + found[i]->width(), 339) << "fits in the window";
+        EXPECT_FALSE(found[i]->autoFillBackground()) << "transparent";
+    }
+    EXPECT_EQ(found[0]->font().pixelSize(), 13);
+    EXPECT_TRUE(QFontInfo(found[0]->font()).fixedPitch());
+    EXPECT_EQ(found[4]->font().pixelSize(), 11);
+    EXPECT_EQ(found[5]->font().pixelSize(), 8);
+    // The captured count sits centred over the capture cells' column.
+    const int middle = found[6]->x() + found[6]->width() / 2;
+    EXPECT_NEAR(middle, (4530 + 45) / 15, 1);
+}
+
+TEST(qt_window, the_menus_carry_their_captions_shortcuts_and_states) {
+    qt_game g;
+    g.window.start();
+    const auto titles = g.window.menuBar()->actions();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0]->text(), "&Game");
+    EXPECT_EQ(titles[1]->text(), "&Help");
+    QAction* pause = g.window.find_action("Pause");
+    QAction* exit = g.window.find_action("Exit");
+    QAction* one = g.window.find_action("1");
+    ASSERT_TRUE(pause && exit && one && g.window.find_action("This game.") && g.window.find_action("About."));
+    EXPECT_EQ(pause->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(exit->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_FALSE(one->isChecked());
+
+    one->trigger();
+    EXPECT_TRUE(pause->isEnabled());
+    EXPECT_TRUE(one->isChecked());
+    one->trigger();  // the ticked item again: Qt's own toggle must not untick it
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_TRUE(g.game.one->checked());
+    pause->trigger();
+    EXPECT_TRUE(pause->isChecked());
+    EXPECT_EQ(g.game.Timer2->interval(), 0);
+    pause->trigger();
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_EQ(g.game.Timer2->interval(), 50);
+}
+
+TEST(qt_window, help_and_about_open_without_blocking_and_a_new_game_hides_them) {
+    qt_game g;
+    g.window.start();
+    g.window.find_action("This game.")->trigger();
+    g.window.find_action("About.")->trigger();
+    auto tools = g.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    int shown = 0;
+    for (auto* w : tools) {
+        if (w->isWindow() && w->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+            EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        }
+    }
+    EXPECT_EQ(shown, 2);
+    for (auto* w : tools) {
+        if (!w->isWindow()) continue;
+        for (auto* l : w->findChildren<QLabel*>()) {
+            EXPECT_LE(l->x() + l->width(), w->width()) << l->text().toStdString() << " fits its window";
+        }
+    }
+    g.window.find_action("2")->trigger();
+    for (auto* w : tools) {
+        if (w->isWindow()) EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST(qt_window, keys_reach_the_game_as_virtual_key_codes_but_menu_keys_do_not) {
+    qt_support::test_window w;
+    std::vector<std::pair<int, int>> keys;
+    w.on_key_down([&](std::int16_t k, std::int16_t s) { keys.emplace_back(k, s); });
+    w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Pause", "Ctrl+P", [] {})
+        .set_enabled(false);
+    w.start();
+    QTest::keyClick(&w, Qt::Key_Left);
+    QTest::keyClick(&w, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);  // the disabled item's shortcut: not a key
+    QTest::keyClick(&w, Qt::Key_Down, Qt::KeypadModifier);
+    // Shift and Ctrl pressed before their keys are keys of their own; Ctrl+P is not.
+    const std::vector<std::pair<int, int>> expected{{37, 0}, {16, 1}, {37, 1}, {9, 0},
+                                                    {32, 0}, {17, 2}, {40, 0}};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST(qt_window, escape_ends_the_program_and_closes_the_windows) {
+    qt_game g;
+    g.window.start();
+    QTest::keyClick(&g.window, Qt::Key_Escape);
+    EXPECT_TRUE(g.window.gate().ended());
+    EXPECT_EQ(g.window.ends, 1);
+    EXPECT_FALSE(g.window.isVisible());
+    QTest::keyClick(&g.window, Qt::Key_Right);  // nothing after the end
+    EXPECT_EQ(g.game.state.cur_key, 27);
+}
+
+TEST(qt_window, the_close_button_ends_the_program_like_exit) {
+    qt_game g;
+    g.window.start();
+    g.window.close();
+    EXPECT_TRUE(g.window.gate().ended());
+    EXPECT_EQ(g.window.ends, 1);
+}
+
+TEST(qt_window, the_heartbeat_fires_timers_at_their_rates) {
+    qt_support::test_window w;
+    int fast = 0;
+    int steps = 0;
+    int slow = 0;
+    int stopped = 0;
+    w.add_timer(1, [&] { ++fast; });
+    w.add_timer(50, [&] { ++steps; });
+    w.add_timer(1000, [&] { ++slow; });
+    w.add_timer(0, [&] { ++stopped; });
+    w.start();
+    QTest::qWait(1100);
+    // 64 beats a second at most; a loaded test machine may lose a few.
+    EXPECT_GE(fast, 50);
+    EXPECT_LE(fast, 72);
+    EXPECT_GE(steps, 17);
+    EXPECT_LE(steps, 23);
+    EXPECT_EQ(slow, 1);
+    EXPECT_EQ(stopped, 0);
+}
+
+TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
+    qt_support::test_window w;
+    int beats = 0;
+    std::vector<int> keys;
+    std::vector<int> answers;
+    w.on_key_down([&](std::int16_t k, std::int16_t) { keys.push_back(k); });
+    w.add_timer(1, [&] {
+        ++beats;
+        if (beats == 3 || beats == 6) {
+            const int before = beats;
+            answers.push_back(w.ask_yes_no("Do you want to play again?", " [YOU WON!] "));
+            EXPECT_EQ(beats, before) << "no timer fires while the box is open";
+        }
+    });
+    bool saw_no_icon = false;
+    int box_count = 0;
+    // Answer each box after half a second: the first with Enter (Yes), the second with Escape (No).
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ++box_count;
+        saw_no_icon = box->icon() == QMessageBox::NoIcon;
+        EXPECT_EQ(box->windowTitle(), " [YOU WON!] ");
+        EXPECT_EQ(box->text(), "Do you want to play again?");
+        QTest::keyClick(&w, Qt::Key_Left);  // a key for the game while the box is open
+        QTest::keyClick(box, box_count == 1 ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    answerer.start(500);
+    w.start();
+    QTest::qWait(2500);
+    EXPECT_EQ(answers, (std::vector<int>{6, 7}));
+    EXPECT_TRUE(saw_no_icon);
+    EXPECT_TRUE(keys.empty()) << "keys do not reach the game while the box is open";
+    EXPECT_GT(beats, 6) << "the clock runs again after the box";
+}
+
+TEST(qt_window, set_point_and_line_draw_single_pixels_and_outside_points_do_nothing) {
+    qt_support::test_window w;
+    auto& s = w.drawing();
+    s.set_back_color({0, 100, 100});
+    s.set_point(1392, 1037, {255, 255, 255});  // pixel (92, 69)
+    s.set_point(-15, -15, {255, 255, 255});
+    s.set_point(6000, 6000, {255, 255, 255});
+    s.line(4352, 1024, 4864, 1024, {0, 0, 255});
+    const QImage& img = w.surface_widget().image();
+    EXPECT_EQ(img.pixelColor(92, 69), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(93, 69), background);
+    EXPECT_EQ(img.pixelColor(91, 69), background);
+    EXPECT_EQ(img.pixelColor(0, 0), background);
+    EXPECT_EQ(img.pixelColor(290, 68), blue);
+    EXPECT_EQ(img.pixelColor(324, 68), blue);
+    EXPECT_EQ(img.pixelColor(300, 67), background) << "one pixel wide";
+    EXPECT_EQ(img.pixelColor(300, 69), background);
+    s.clear();
+    EXPECT_EQ(img.pixelColor(92, 69), background);
+}
+
+}  // namespace
