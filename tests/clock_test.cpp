@@ -16,6 +16,9 @@ struct rate_case {
     int interval_ms;
     int beats;
     int expected_fires;
+    friend void PrintTo(const rate_case& c, std::ostream* os) {
+        *os << c.interval_ms << " ms over " << c.beats << " beats";
+    }
 };
 
 class clock_rate : public testing::TestWithParam<rate_case> {};

@@ -32,8 +32,20 @@ struct flow_case {
     bool new_game;
 };
 
-std::ostream& operator<<(std::ostream& os, const flow_case& c) {
-    return os << name(c.from) << " + action " << static_cast<int>(c.act) << " -> " << name(c.to);
+const char* name(action a) {
+    switch (a) {
+        case action::untick_item: return "an unticked item";
+        case action::ticked_item: return "the ticked item";
+        case action::pause: return "pause";
+        case action::exit: return "exit";
+        case action::end_yes: return "yes to the box";
+        case action::end_no: return "no to the box";
+    }
+    return "?";
+}
+
+void PrintTo(const flow_case& c, std::ostream* os) {
+    *os << name(c.from) << ", " << name(c.act) << " -> " << name(c.to);
 }
 
 class game_flow : public game_fixture, public testing::WithParamInterface<flow_case> {

@@ -10,6 +10,7 @@ namespace {
 struct number_case {
     long value;
     const char* text;
+    friend void PrintTo(const number_case& c, std::ostream* os) { *os << c.value; }
 };
 
 class number_text : public testing::TestWithParam<number_case> {};

@@ -15,6 +15,7 @@ using platform::qt::virtual_key;
 struct key_case {
     int qt_key;
     int code;
+    friend void PrintTo(const key_case& c, std::ostream* os) { *os << "code " << c.code; }
 };
 
 class key_table : public testing::TestWithParam<key_case> {};

@@ -52,6 +52,7 @@ TEST(pictures, the_two_frames_and_the_facings_differ) {
 struct bad_picture {
     const char* name;
     std::string content;  // written to the file; "<none>" writes no file
+    friend void PrintTo(const bad_picture& c, std::ostream* os) { *os << c.name; }
 };
 
 class bad_pictures : public testing::TestWithParam<bad_picture> {};
