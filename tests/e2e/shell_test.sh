@@ -7,14 +7,10 @@ start_x
 
 # --- the window and what it shows
 start_game
-geometry=$(xdotool getwindowgeometry "$window_id")
-width=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
-height=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
+find_client
 [ "$width" -eq 339 ] || fail "window width $width, expected 339"
 menu=$((height - 299))
 [ "$menu" -gt 10 ] && [ "$menu" -lt 60 ] || fail "menu bar $menu px high"
-x0=20
-y0=$((55 + menu))  # the client area's top-left on the screen
 screenshot start
 [ "$(pixel start $((x0 + 10)) $((y0 + 150)))" = "0,100,100" ] || fail "background"
 [ "$(pixel start $((x0 + 33)) $((y0 + 150)))" = "0,0,255" ] || fail "arena frame"

@@ -73,3 +73,20 @@ pixel() {
 region() {
     convert "$work_dir/$1.png" -crop "$2x$3+$4+$5" +repage rgb:- | md5sum | cut -d' ' -f1
 }
+
+# The player's sprite on a screenshot: the top-left pixel of its picture,
+# found from its green body (columns 5..26, rows 4..25 of the picture) within
+# the client area at x0, y0. Prints "x y" in client pixels.
+player_at() {
+    convert "$work_dir/$1.png" -crop "339x299+$x0+$y0" +repage -fill black +opaque "#40C040" \
+        -format '%@' info: | awk -F'[x+]' 'NF == 4 { print $3 - 5, $4 - 4 }'
+}
+
+# The client area's top-left corner on the screen, below the menu bar: sets x0 and y0.
+find_client() {
+    geometry=$(xdotool getwindowgeometry "$window_id")
+    width=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
+    height=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
+    x0=20
+    y0=$((55 + height - 299))
+}

@@ -23,10 +23,12 @@ public:
     float top() const override { return top_; }
     void set_left(float twips) override { left_ = twips; }
     void set_top(float twips) override { top_ = twips; }
-    float width() const override { return 480; }
-    float height() const override { return 480; }
+    float width() const override { return w; }
+    float height() const override { return h; }
     void load_picture(const std::string& path) override;
 
+    float w = 480;  // the size of a 32 x 32 picture
+    float h = 480;
     std::string picture;  // file name without its folder, "builtin", or "" for none
     std::vector<std::string> loads;  // every path read, in order
 
