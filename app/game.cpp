@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "core/arena.h"
+#include "core/bullet_flight.h"
 #include "core/player_control.h"
 
 namespace app {
@@ -64,8 +65,8 @@ void game::click_about() { about_form->show(); }
 
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }
-// Bullets and enemies join these ticks as they come into the game.
-void game::timer3() {}
+void game::timer3() { core::timer3(*context_); }
+// The enemies join these ticks as they come into the game.
 void game::timer4() {}
 void game::timer5() {}
 void game::timer6() {}

@@ -100,8 +100,12 @@ TEST(qt_window, labels_read_a_new_game_at_their_places) {
         SCOPED_TRACE(labels[i].text);
         EXPECT_EQ(found[i]->text(), labels[i].text);
         EXPECT_EQ(found[i]->y(), labels[i].top);
-        if (labels[i].left >= 0) EXPECT_EQ(found[i]->x(), labels[i].left);
-        if (labels[i].right >= 0) EXPECT_EQ(found[i]->x() + found[i]->width(), labels[i].right);
+        if (labels[i].left >= 0) {
+            EXPECT_EQ(found[i]->x(), labels[i].left);
+        }
+        if (labels[i].right >= 0) {
+            EXPECT_EQ(found[i]->x() + found[i]->width(), labels[i].right);
+        }
         EXPECT_GE(found[i]->x(), 0);
         EXPECT_LE(found[i]->x() + found[i]->width(), 339) << "fits in the window";
         EXPECT_FALSE(found[i]->autoFillBackground()) << "transparent";
@@ -168,7 +172,9 @@ TEST(qt_window, help_and_about_open_without_blocking_and_a_new_game_hides_them) 
     }
     g.window.find_action("2")->trigger();
     for (auto* w : tools) {
-        if (w->isWindow()) EXPECT_FALSE(w->isVisible());
+        if (w->isWindow()) {
+            EXPECT_FALSE(w->isVisible());
+        }
     }
 }
 
@@ -287,6 +293,34 @@ TEST(qt_window, set_point_and_line_draw_single_pixels_and_outside_points_do_noth
     EXPECT_EQ(img.pixelColor(300, 69), background);
     s.clear();
     EXPECT_EQ(img.pixelColor(92, 69), background);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(qt_window, a_flying_bullet_shows_as_a_hollow_white_square_under_the_sprites) {
+    qt_game g;
+    g.window.start();
+    g.game.key_down(32, 0);  // from 512, 512 facing down: the centre starts at 752, 992
+    g.game.timer3();         // 752, 1007: pixel 50, 67
+    const QImage img = g.client();
+    const QColor white(255, 255, 255);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            EXPECT_EQ(at(img, 50 + dx, 67 + dy), dx == 0 && dy == 0 ? background : white) << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(at(img, 48, 67), background);
+    EXPECT_EQ(at(img, 50, 65), background);
+    // The first ring's top row (y 992) lies under the player's sprite, whose
+    // picture hides it where it is opaque.
+    g.game.timer3();
+    const QImage next = g.client();
+    EXPECT_EQ(at(next, 50, 68), background) << "the new centre, a point of the last ring, is erased";
+    EXPECT_EQ(at(next, 49, 66), background) << "the last ring's top row is erased";
+    EXPECT_EQ(at(next, 50, 67), white) << "the last centre is a point of the new ring";
+    EXPECT_EQ(at(next, 49, 69), white);
 }
 
 }  // namespace
