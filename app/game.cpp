@@ -3,6 +3,8 @@
 #include "app/layout.h"
 #include "core/arena.h"
 #include "core/bullet_flight.h"
+#include "core/enemy_roaming.h"
+#include "core/enemy_sprites.h"
 #include "core/player_control.h"
 
 namespace app {
@@ -66,9 +68,8 @@ void game::click_about() { about_form->show(); }
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }
 void game::timer3() { core::timer3(*context_); }
-// The enemies join these ticks as they come into the game.
-void game::timer4() {}
-void game::timer5() {}
-void game::timer6() {}
+void game::timer4() { core::timer4(*context_); }
+void game::timer5() { core::timer5(*context_); }
+void game::timer6() { core::timer6(*context_); }
 
 }  // namespace app

@@ -1,0 +1,55 @@
+#include "core/enemy_collision.h"
+
+#include "core/arena.h"
+#include "core/enemy_roaming.h"
+#include "core/hits.h"
+#include "core/player_collision.h"
+
+namespace core {
+
+namespace {
+
+bool out_of_arena(float coordinate) { return coordinate > arena_max || coordinate < arena_min; }
+
+bool corner_in_cell(float left, float top, const block_rect& b) {
+    return b.x1 < left && left < b.x2 && b.y1 < top && top < b.y2;
+}
+
+}  // namespace
+
+// Every test reads the sprites afresh and none ends the chain; each undo
+// draws a heading of its own, and the last one drawn stands. prev_left and
+// prev_top are what the capture check's refresh left in them by steps 4 to 6.
+void ai_collision(context& c, std::int16_t i) {
+    auto& e = c.state.enemies[i];
+    auto& me = *c.enemy[i];
+    if (out_of_arena(me.top())) {
+        me.set_top(e.prev_top);
+        ai_changedir(c, 0, i);
+    }
+    if (out_of_arena(me.left())) {
+        me.set_left(e.prev_left);
+        ai_changedir(c, 0, i);
+    }
+    ai_bulletcollision(c, i);
+    for (std::int16_t j = 0; j < 3; ++j) {
+        if (j == i || !sprites_meet(me, *c.enemy[j])) continue;
+        me.set_top(e.prev_top);
+        me.set_left(e.prev_left);
+        ai_changedir(c, 0, i);
+    }
+    if (sprites_meet(me, c.Image1)) {
+        me.set_top(e.prev_top);
+        me.set_left(e.prev_left);
+        ai_changedir(c, 0, i);
+    }
+    for (const auto& b : c.state.blocks) {
+        if (corner_in_cell(me.left(), me.top(), b)) {
+            me.set_left(e.prev_left);
+            me.set_top(e.prev_top);
+            ai_changedir(c, 0, i);
+        }
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,79 @@
+#include "core/enemy_roaming.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arena.h"
+#include "core/enemy_collision.h"
+#include "core/enemy_sprites.h"
+#include "core/label_text.h"
+#include "core/sample.h"
+
+namespace core {
+
+namespace {
+
+// Int of the classic dialect: the largest whole number not above its argument.
+int whole(float value) { return static_cast<int>(std::floor(value)); }
+
+bool on_road_line(std::int16_t v) {
+    return std::find(road_lines.begin(), road_lines.end(), v) != road_lines.end();
+}
+
+}  // namespace
+
+void timer6(context& c) {
+    for (std::int16_t i = 0; i < 3; ++i) {
+        auto& e = c.state.enemies[i];
+        e.left = sample(c.enemy[i]->left());
+        e.top = sample(c.enemy[i]->top());
+        if (whole(4 * c.random.next()) + 1 != 1) continue;  // one tick in four
+        if (e.move_request != 0) continue;
+        const bool at_crossing = on_road_line(e.left) && on_road_line(e.top);
+        if (!at_crossing) {
+            ai_changedir(c, 10, i);
+        } else if (whole(2 * c.random.next()) == 1) {
+            ai_changedir(c, 0, i);
+        }
+        e.move_request = 1;
+    }
+}
+
+void timer5(context& c) {
+    for (std::int16_t i = 0; i < 3; ++i) {
+        if (c.state.enemies[i].move_request == 1) {
+            ai_movenow(c, i);
+            c.state.enemies[i].move_request = 0;
+        }
+    }
+}
+
+void ai_changedir(context& c, std::int16_t n, std::int16_t i) {
+    auto& e = c.state.enemies[i];
+    if (e.alive != flag_true) return;
+    // The chance draw is taken even for n = 0, which always passes.
+    if (whole(static_cast<float>(n) * c.random.next()) + 1 != 1) return;
+    e.direction = static_cast<std::int16_t>(whole(4 * c.random.next()) + 1);
+    ai_selectgraph(c, i);
+}
+
+void ai_movenow(context& c, std::int16_t i) {
+    auto& e = c.state.enemies[i];
+    if (e.alive != flag_true) return;
+    auto& sprite = *c.enemy[i];
+    e.prev_top = sample(sprite.top());
+    e.prev_left = sample(sprite.left());
+    switch (e.direction) {
+        case dir_up: sprite.set_top(sprite.top() - step); break;
+        case dir_down: sprite.set_top(sprite.top() + step); break;
+        case dir_left: sprite.set_left(sprite.left() - step); break;
+        case dir_right: sprite.set_left(sprite.left() + step); break;
+        default: break;
+    }
+    ai_collision(c, i);
+    ai_selectgraph(c, i);
+    e.moved = flag_true;
+    c.Label2[i]->set_caption(position_text(sprite));
+}
+
+}  // namespace core

@@ -1,0 +1,58 @@
+#include "core/enemy_sprites.h"
+
+#include "core/arena.h"
+#include "core/firing.h"
+#include "core/pictures.h"
+
+namespace core {
+
+void timer4(context& c) {
+    for (std::int16_t i = 0; i < 3; ++i) {
+        auto& e = c.state.enemies[i];
+        if (e.moved == 0) {
+            ai_selectgraph(c, i);
+        } else if (e.move_request == 0) {
+            e.moved = 0;
+        }
+    }
+}
+
+void ai_selectgraph(context& c, std::int16_t i) {
+    auto& e = c.state.enemies[i];
+    std::string_view frame;
+    if (e.frame_toggle == 0) {
+        frame = frame_two;
+        e.frame_toggle = flag_true;
+    } else {
+        frame = frame_one;
+        e.frame_toggle = flag_false;
+    }
+    std::string_view stem;
+    switch (e.direction) {
+        case dir_up: stem = enemy_up; break;
+        case dir_down: stem = enemy_down; break;
+        case dir_left: stem = enemy_left; break;
+        case dir_right: stem = enemy_right; break;
+        default: break;
+    }
+    if (!stem.empty()) c.enemy[i]->load_picture(picture_path(c.program.directory(), stem, frame));
+    ai_usersight(c, i);
+}
+
+// Exact float equality and strict comparisons: an enemy on the player's own
+// spot fires in neither test. Blocks in between do not matter.
+void ai_usersight(context& c, std::int16_t i) {
+    const auto direction = c.state.enemies[i].direction;
+    const auto& me = *c.enemy[i];
+    const auto& player = c.Image1;
+    if (me.left() == player.left()) {
+        if (me.top() > player.top() && direction == dir_up) ai_bulletactivate(c, i);
+        if (me.top() < player.top() && direction == dir_down) ai_bulletactivate(c, i);
+    }
+    if (me.top() == player.top()) {
+        if (me.left() > player.left() && direction == dir_left) ai_bulletactivate(c, i);
+        if (me.left() < player.left() && direction == dir_right) ai_bulletactivate(c, i);
+    }
+}
+
+}  // namespace core
