@@ -125,7 +125,9 @@ TEST_P(game_flow, moves_between_states_as_the_menu_says) {
     EXPECT_EQ(current(), c.to);
     EXPECT_EQ(window.drawn().clears - set_ups_before, c.new_game ? 1 : 0) << "set-up runs once or not at all";
     EXPECT_EQ(program.ends, 0);
-    if (c.from != flow::not_started) EXPECT_EQ(ticked_items(), 1);
+    if (c.from != flow::not_started) {
+        EXPECT_EQ(ticked_items(), 1);
+    }
     if (c.act == action::untick_item) {
         EXPECT_TRUE(game.two->checked());
         EXPECT_EQ(game.state.hit_points, 2) << "the new game has the chosen hit points";

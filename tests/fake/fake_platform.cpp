@@ -1,5 +1,6 @@
 #include "tests/fake/fake_platform.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace fake {
@@ -16,7 +17,9 @@ void label::set_caption(std::string_view t) {
 }
 
 void menu_item::click() const {
-    if (enabled() && on_click) on_click();
+    if (!enabled() || !on_click) return;
+    on_click();
+    if (after_handler && *after_handler) (*after_handler)();
 }
 
 void surface::clear() {
@@ -36,8 +39,8 @@ void surface::set_point(float x, float y, platform::rgb c) {
     } else {
         ++erased;
     }
-    x_sum += x;
-    y_sum += y;
+    x_sum += std::lround(x);
+    y_sum += std::lround(y);
 }
 
 platform::sprite& window::add_sprite(bool builtin_picture) {
@@ -61,18 +64,28 @@ platform::menu_item& window::add_menu_item(platform::menu_item* parent, const st
     item->caption = caption;
     item->shortcut = shortcut;
     item->on_click = std::move(on_click);
+    item->after_handler = &after_handler;
     items.push_back(std::move(item));
     return *items.back();
 }
 
 platform::timer& window::add_timer(int interval_ms, std::function<void()> on_timer) {
-    timer_list.push_back(&clock_.add(interval_ms, std::move(on_timer)));
+    auto with_hook = [this, handler = std::move(on_timer)] {
+        handler();
+        if (after_handler) after_handler();
+    };
+    timer_list.push_back(&clock_.add(interval_ms, std::move(with_hook)));
     return *timer_list.back();
 }
 
 platform::form& window::add_form(const platform::form_spec& spec) {
     forms.push_back(std::make_unique<form>(spec));
     return *forms.back();
+}
+
+void window::key(std::int16_t code, std::int16_t shift) {
+    key_handler_(code, shift);
+    if (after_handler) after_handler();
 }
 
 void window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
@@ -119,7 +132,8 @@ void program::end() {
 }
 
 float scripted_random::next() {
-    if (queue.empty()) throw std::runtime_error("random source exhausted");
+    if (queue.empty() && refill) queue.push_back(refill());
+    if (queue.empty()) throw random_exhausted{};
     ++draws;
     const float v = queue.front();
     queue.pop_front();

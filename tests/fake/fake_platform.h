@@ -56,6 +56,7 @@ public:
     void set_enabled(bool on) override { enabled_ = on; }
     // What a click from the menu does: nothing while disabled.
     void click() const;
+    std::function<void()>* after_handler = nullptr;
 
     menu_item* parent = nullptr;
     std::string caption;
@@ -91,10 +92,10 @@ public:
     std::vector<point_op> points;
     // Since start-up: the set-point operations that painted white and all
     // others, with the sums of their coordinates.
-    long white = 0;
-    long erased = 0;
-    double x_sum = 0;
-    double y_sum = 0;
+    long long white = 0;
+    long long erased = 0;
+    long long x_sum = 0;  // twips
+    long long y_sum = 0;
 };
 
 class form final : public platform::form {
@@ -132,7 +133,7 @@ public:
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
 
     // Test side.
-    void key(std::int16_t code, std::int16_t shift = 0) { key_handler_(code, shift); }
+    void key(std::int16_t code, std::int16_t shift = 0);
     // One heartbeat: time advances 1/64 s and every due timer fires once.
     void beat() { clock_.beat(clock_.now() + platform::clock::beat_period); }
     void beats(int n) {
@@ -148,6 +149,9 @@ public:
     std::vector<std::unique_ptr<menu_item>> items;
     std::vector<std::unique_ptr<form>> forms;
     std::vector<platform::timer*> timer_list;
+
+    // Runs after every handler the window delivers: a timer's, a key's, a menu click's.
+    std::function<void()> after_handler;
 
     // The box: every box answers with `answer`; `on_box` runs while it is open.
     int answer = platform::answer_yes;
@@ -173,13 +177,17 @@ public:
     int ends = 0;
 };
 
-// Answers from a queue of values; running dry is a test fault.
+struct random_exhausted {};
+
+// Answers from a queue of values. When it runs dry it asks `refill`, and
+// without one throws random_exhausted.
 class scripted_random final : public platform::random_source {
 public:
     float next() override;
     void push(std::initializer_list<float> values) { queue.insert(queue.end(), values); }
 
     std::deque<float> queue;
+    std::function<float()> refill;
     long draws = 0;
 };
 

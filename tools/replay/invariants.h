@@ -1,0 +1,18 @@
+#pragma once
+// What must hold after every handler of a game, whatever the input.
+
+#include <optional>
+#include <string>
+
+#include "tools/replay/session.h"
+
+namespace replay {
+
+struct violation {
+    std::string field;
+    std::string detail;
+};
+
+std::optional<violation> check_invariants(session& s);
+
+}  // namespace replay

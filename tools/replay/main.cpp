@@ -1,0 +1,103 @@
+// zorblat-replay: the whole game, headless, on the fake platform.
+//
+//   zorblat-replay < script        runs the script, one trace line per event
+//   zorblat-replay --soak SEED --hours H [--script FILE]
+//                                  plays alone for H simulated hours; SEED may be
+//                                  "fresh" for a seed from the system's entropy
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "tools/replay/script.h"
+#include "tools/replay/session.h"
+#include "tools/replay/soak.h"
+#include "tools/replay/trace.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: zorblat-replay < script\n"
+                 "       zorblat-replay --soak SEED|fresh --hours H [--script FILE]\n";
+    return 2;
+}
+
+int run_script(std::istream& in) {
+    replay::session s;
+    std::cout << replay::trace_line(0, "init", s) << '\n';
+    s.window.on_box = [&] {
+        const auto& b = s.window.boxes.back();
+        std::cout << "box \"" << b.title << "\" \"" << b.prompt << "\" "
+                  << (b.answer == platform::answer_yes ? "yes" : "no") << '\n';
+    };
+    std::string line;
+    long line_number = 0;
+    long event_number = 0;
+    while (std::getline(in, line)) {
+        ++line_number;
+        const auto parsed = replay::parse_line(line);
+        if (parsed.kind == replay::line_kind::skip) continue;
+        if (parsed.kind == replay::line_kind::error) {
+            std::cout.flush();
+            std::cerr << "error: line " << line_number << ": " << parsed.error << '\n';
+            return 2;
+        }
+        const auto result = s.run(parsed.parsed);
+        if (result == replay::outcome::random_exhausted) {
+            std::cout.flush();
+            std::cerr << "error: random source exhausted\n";
+            return 2;
+        }
+        std::cout << replay::trace_line(++event_number, parsed.text, s) << '\n';
+        if (result == replay::outcome::ended) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::ios::sync_with_stdio(false);
+    if (argc == 1) return run_script(std::cin);
+    std::string seed_text;
+    std::string hours_text;
+    std::string script_path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage();
+        if (arg == "--soak") {
+            seed_text = argv[++i];
+        } else if (arg == "--hours") {
+            hours_text = argv[++i];
+        } else if (arg == "--script") {
+            script_path = argv[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (seed_text.empty() || hours_text.empty()) return usage();
+    std::uint64_t seed = 0;
+    if (seed_text == "fresh") {
+        std::random_device entropy;
+        seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+    } else {
+        char* end = nullptr;
+        seed = std::strtoull(seed_text.c_str(), &end, 10);
+        if (*end != '\0') return usage();
+    }
+    char* end = nullptr;
+    const double hours = std::strtod(hours_text.c_str(), &end);
+    if (*end != '\0' || !(hours > 0)) return usage();
+    std::ofstream script;
+    if (!script_path.empty()) {
+        script.open(script_path);
+        if (!script) {
+            std::cerr << "zorblat-replay: cannot write " << script_path << '\n';
+            return 2;
+        }
+    }
+    return replay::soak(seed, hours, std::cout, script_path.empty() ? nullptr : &script);
+}

@@ -1,0 +1,127 @@
+#include "tools/replay/script.h"
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace replay {
+
+namespace {
+
+bool all_digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char ch : s) {
+        if (ch < '0' || ch > '9') return false;
+    }
+    return true;
+}
+
+std::optional<int> whole_number(std::string_view word, int low, int high) {
+    if (!all_digits(word) || word.size() > 6) return std::nullopt;
+    const int value = std::atoi(std::string(word).c_str());
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', start);
+        words.push_back(line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    return words;
+}
+
+constexpr std::array<std::string_view, 7> menu_names{"one", "two", "three", "pause", "exit", "thisgame", "about"};
+
+}  // namespace
+
+std::optional<float> parse_fraction(std::string_view word) {
+    const std::size_t point = word.find('.');
+    const std::string_view whole = word.substr(0, point);
+    if (point == std::string_view::npos) {
+        if (!all_digits(whole)) return std::nullopt;
+    } else {
+        const std::string_view fraction = word.substr(point + 1);
+        if (!(whole.empty() || all_digits(whole)) || !all_digits(fraction)) return std::nullopt;
+    }
+    const float value = std::strtof(std::string(word).c_str(), nullptr);  // nearest float
+    if (!(value < 1.0F)) return std::nullopt;
+    return value;
+}
+
+parsed_line parse_line(std::string_view line) {
+    parsed_line out;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.text = std::string(line);
+    if (line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#') return out;
+    out.kind = line_kind::error;
+    const auto words = split(line);
+    for (const auto& w : words) {
+        if (w.empty()) {
+            out.error = "words must be separated by single spaces";
+            return out;
+        }
+    }
+    const std::string_view verb = words[0];
+    event& e = out.parsed;
+    if (verb == "random") {
+        if (words.size() < 2) {
+            out.error = "random needs at least one value";
+            return out;
+        }
+        e.kind = event_kind::random;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto v = parse_fraction(words[i]);
+            if (!v) {
+                out.error = "not a plain decimal below 1: " + std::string(words[i]);
+                return out;
+            }
+            e.values.push_back(*v);
+        }
+    } else if (verb == "key" || verb == "timer") {
+        const bool is_key = verb == "key";
+        const auto n = words.size() == 2 ? whole_number(words[1], is_key ? 0 : 1, is_key ? 32767 : 6)
+                                         : std::nullopt;
+        if (!n) {
+            out.error = is_key ? "key needs one code from 0 to 32767" : "timer needs one number from 1 to 6";
+            return out;
+        }
+        e.kind = is_key ? event_kind::key : event_kind::timer;
+        e.number = *n;
+    } else if (verb == "tick") {
+        if (words.size() != 1) {
+            out.error = "tick takes nothing more";
+            return out;
+        }
+        e.kind = event_kind::tick;
+    } else if (verb == "click") {
+        bool known = false;
+        if (words.size() == 2) {
+            for (auto name : menu_names) known = known || name == words[1];
+        }
+        if (!known) {
+            out.error = "click needs one of one, two, three, pause, exit, thisgame, about";
+            return out;
+        }
+        e.kind = event_kind::click;
+        e.name = std::string(words[1]);
+    } else if (verb == "answer") {
+        if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) {
+            out.error = "answer needs yes or no";
+            return out;
+        }
+        e.kind = event_kind::answer;
+        e.name = std::string(words[1]);
+    } else {
+        out.error = "unknown event: " + std::string(verb);
+        return out;
+    }
+    out.kind = line_kind::event;
+    return out;
+}
+
+}  // namespace replay

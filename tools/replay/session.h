@@ -1,0 +1,40 @@
+#pragma once
+// One game on the fake platform, driven event by event as a script gives them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/game.h"
+#include "tests/fake/fake_platform.h"
+
+namespace replay {
+
+enum class event_kind { random, key, timer, tick, click, answer };
+
+struct event {
+    event_kind kind = event_kind::tick;
+    std::vector<float> values;  // random
+    int number = 0;             // key code, timer index
+    std::string name;           // menu item, or "yes" / "no"
+};
+
+enum class outcome { ran, ended, random_exhausted };
+
+class session {
+public:
+    session();
+    // Runs one event; an end of the program or a dry random source stops it midway.
+    outcome run(const event& e);
+
+    fake::window window;
+    fake::program program;
+    fake::scripted_random random;
+    app::game game;
+
+    // The hit points the last set-up chose: what the ticked item says.
+    int chosen_hit_points() const;
+    platform::menu_item* item(const std::string& name);
+};
+
+}  // namespace replay

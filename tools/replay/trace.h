@@ -1,0 +1,13 @@
+#pragma once
+// One trace line: the whole visible and hidden state of the game after an event.
+
+#include <string>
+#include <string_view>
+
+#include "tools/replay/session.h"
+
+namespace replay {
+
+std::string trace_line(long n, std::string_view event, session& s);
+
+}  // namespace replay
