@@ -1,0 +1,71 @@
+#!/bin/bash
+# zorblat-replay against malformed scripts: each stops with status 2, names
+# the line (comments and blank lines counted), and keeps the traces before it.
+set -u
+replay=${1:?usage: $0 path/to/zorblat-replay}
+failures=0
+
+# expect SCRIPT STATUS TRACE_LINES STDERR_PATTERN (empty: nothing on stderr)
+expect() {
+    local script=$1 status=$2 lines=$3 pattern=$4
+    local out err got
+    out=$(mktemp)
+    err=$(mktemp)
+    printf '%b' "$script" | "$replay" >"$out" 2>"$err"
+    got=$?
+    local stderr_ok=yes
+    if [ -z "$pattern" ]; then
+        [ -s "$err" ] && stderr_ok=""
+    else
+        grep -q -E -- "$pattern" "$err" || stderr_ok=""
+    fi
+    if [ "$got" -ne "$status" ] || [ "$(wc -l <"$out")" -ne "$lines" ] || [ -z "$stderr_ok" ]; then
+        echo "FAIL: $(printf '%q' "$script"): status $got, $(wc -l <"$out") trace lines, stderr: $(cat "$err")"
+        failures=$((failures + 1))
+    fi
+    rm -f "$out" "$err"
+}
+
+expect 'tick \n' 2 1 '^error: line 1: '
+expect ' tick\n' 2 1 '^error: line 1: '
+expect 'key  39\n' 2 1 '^error: line 1: '
+expect 'tick\nkey 32768\n' 2 2 '^error: line 2: '
+expect 'key -1\n' 2 1 '^error: line 1: '
+expect 'key 3x\n' 2 1 '^error: line 1: '
+expect 'key\n' 2 1 '^error: line 1: '
+expect 'key 1 2\n' 2 1 '^error: line 1: '
+expect 'timer 0\n' 2 1 '^error: line 1: '
+expect 'timer 7\n' 2 1 '^error: line 1: '
+expect 'tick tock\n' 2 1 '^error: line 1: '
+expect 'random\n' 2 1 '^error: line 1: '
+expect 'random 1.0\n' 2 1 '^error: line 1: '
+expect 'random 1\n' 2 1 '^error: line 1: '
+expect 'random 0.99999999\n' 2 1 '^error: line 1: '   # the nearest float is 1
+expect 'random -0.5\n' 2 1 '^error: line 1: '
+expect 'random +0.5\n' 2 1 '^error: line 1: '
+expect 'random 1e-3\n' 2 1 '^error: line 1: '
+expect 'random 0.5 x\n' 2 1 '^error: line 1: '
+expect 'random 0.\n' 2 1 '^error: line 1: '
+expect 'random .\n' 2 1 '^error: line 1: '
+expect 'click start\n' 2 1 '^error: line 1: '
+expect 'click\n' 2 1 '^error: line 1: '
+expect 'answer maybe\n' 2 1 '^error: line 1: '
+expect 'jump\n' 2 1 '^error: line 1: '
+expect 'TICK\n' 2 1 '^error: line 1: '
+expect '# a comment\n\n   \ntick\nbogus\n' 2 2 '^error: line 5: '
+expect 'tick\r\n#x\r\nbad\r\n' 2 2 '^error: line 3: '
+# A draw from an empty queue: the decision timer's first tick in a game.
+expect 'click one\ntick\n' 2 2 '^error: random source exhausted$'
+expect 'random 0.9\nclick one\ntick\n' 2 3 '^error: random source exhausted$'
+# These are fine.
+expect 'random 0.5 .25 0 0.999999\ntick\r\n' 0 3 ''
+expect 'key 0\nkey 32767\ntimer 1\ntimer 6\nanswer no\nanswer yes\n' 0 7 ''
+# The program's end prints its event's line and stops reading.
+expect 'click exit\ntick\n' 0 2 ''
+expect 'key 27\nbogus\n' 0 2 ''
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "replay errors: all passed"
