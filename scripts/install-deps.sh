@@ -6,7 +6,7 @@
 set -eu
 
 play_packages="cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2"
-test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick"
+test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi"
 
 case "${1:-}" in
     play) wanted=$play_packages ;;

@@ -6,8 +6,11 @@ work_dir=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 
+bus_pid=""
+
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work_dir"
 }
@@ -89,4 +92,19 @@ find_client() {
     height=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
     x0=20
     y0=$((55 + height - 299))
+}
+
+# A session bus with the accessibility registry, so that the labels the game
+# shows can be read back as text (read_labels).
+start_accessibility() {
+    eval "$(dbus-launch --sh-syntax)"
+    bus_pid=$DBUS_SESSION_BUS_PID
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    sleep 0.5
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The game's label texts, one a line, in the order of the window's layout.
+read_labels() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_labels.py" 2>/dev/null
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/python3
+# Prints the text of every label of the running zorblat, one a line, as the
+# desktop's accessibility bus (AT-SPI) reads them.
+import sys
+
+import pyatspi
+
+
+def labels(node):
+    try:
+        if node.getRoleName() == "label":
+            yield node.name
+        for i in range(node.childCount):
+            yield from labels(node.getChildAtIndex(i))
+    except Exception:
+        return
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "zorblat":
+        for frame in (app.getChildAtIndex(i) for i in range(app.childCount)):
+            if frame.name == "zorblat":
+                for text in labels(frame):
+                    print(text)
+        sys.exit(0)
+sys.exit("zorblat is not on the accessibility bus")
