@@ -10,12 +10,12 @@
 namespace app {
 
 game::game(platform::window& window, platform::program& program, platform::random_source& random)
-    : window_(window), program_(program), random_(random) {
+    : window_(window), program_(program), random_(random), pictures_(program.directory()) {
     build_controls();
     build_menus();
     context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2,
                                                              *Label3, *Label5, window_.drawing(),
-                                                             random_, program_, *this});
+                                                             random_, program_, pictures_, *this});
     window_.on_key_down([this](std::int16_t key, std::int16_t shift) { key_down(key, shift); });
     set_up();  // the Initialize event
 }

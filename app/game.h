@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/game_state.h"
+#include "core/pictures.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -85,6 +86,7 @@ private:
     platform::window& window_;
     platform::program& program_;
     platform::random_source& random_;
+    core::picture_paths pictures_;
     std::unique_ptr<core::context> context_;
 };
 

@@ -24,7 +24,7 @@ void game::set_up() {
     s.set_back_color(core::background_colour);
     help_form->hide();
     about_form->hide();
-    Image1->load_picture(core::picture_path(program_.directory(), core::player_down, core::frame_one));
+    Image1->load_picture(pictures_.of(core::who::player, core::dir_down, 1));
     Image1->set_left(core::player_start_left);
     Image1->set_top(core::player_start_top);
     for (int i = 0; i < 3; ++i) {

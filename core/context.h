@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/pictures.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -31,6 +32,7 @@ struct context {
     platform::surface& surface;
     platform::random_source& random;
     platform::program& program;
+    const picture_paths& pictures;
     game_flow& flow;
 };
 

@@ -19,23 +19,16 @@ void timer4(context& c) {
 
 void ai_selectgraph(context& c, std::int16_t i) {
     auto& e = c.state.enemies[i];
-    std::string_view frame;
+    int frame = 1;
     if (e.frame_toggle == 0) {
-        frame = frame_two;
+        frame = 2;
         e.frame_toggle = flag_true;
     } else {
-        frame = frame_one;
         e.frame_toggle = flag_false;
     }
-    std::string_view stem;
-    switch (e.direction) {
-        case dir_up: stem = enemy_up; break;
-        case dir_down: stem = enemy_down; break;
-        case dir_left: stem = enemy_left; break;
-        case dir_right: stem = enemy_right; break;
-        default: break;
+    if (e.direction >= dir_up && e.direction <= dir_right) {
+        c.enemy[i]->load_picture(c.pictures.of(who::enemy, e.direction, frame));
     }
-    if (!stem.empty()) c.enemy[i]->load_picture(picture_path(c.program.directory(), stem, frame));
     ai_usersight(c, i);
 }
 

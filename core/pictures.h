@@ -1,30 +1,25 @@
 #pragma once
 // The sprites' picture files, read from the program's directory: a stem by
-// facing and a frame ending, e.g. "qel_fron_" + "01.gif".
+// facing and a frame ending, e.g. "qel_fron_" + "01.gif". The sixteen paths
+// are made once, so that showing a picture builds no string.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace core {
 
-inline constexpr std::string_view player_up = "qel_back_";
-inline constexpr std::string_view player_down = "qel_fron_";
-inline constexpr std::string_view player_left = "qel_left_";
-inline constexpr std::string_view player_right = "qel_righ_";
-inline constexpr std::string_view enemy_up = "enm_back_";
-inline constexpr std::string_view enemy_down = "enm_fron_";
-inline constexpr std::string_view enemy_left = "enm_left_";
-inline constexpr std::string_view enemy_right = "enm_righ_";
-inline constexpr std::string_view frame_one = "01.gif";
-inline constexpr std::string_view frame_two = "02.gif";
+enum class who { player, enemy };
 
-inline std::string picture_path(std::string_view directory, std::string_view stem,
-                                std::string_view frame) {
-    std::string path(directory);
-    path += '/';
-    path += stem;
-    path += frame;
-    return path;
-}
+class picture_paths {
+public:
+    explicit picture_paths(std::string_view directory);
+    // direction 1 up (the back), 2 down (the front), 3 left, 4 right; frame 1 or 2.
+    const std::string& of(who w, std::int16_t direction, int frame) const;
+
+private:
+    std::array<std::string, 16> paths_;
+};
 
 }  // namespace core

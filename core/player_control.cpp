@@ -57,8 +57,8 @@ void movenow(context& c) {
 
 namespace {
 
-void show_facing(context& c, std::string_view stem, std::string_view frame, std::int16_t facing) {
-    c.Image1.load_picture(picture_path(c.program.directory(), stem, frame));
+void show_facing(context& c, std::int16_t facing, int frame) {
+    c.Image1.load_picture(c.pictures.of(who::player, facing, frame));
     c.state.player_facing = facing;
 }
 
@@ -67,19 +67,18 @@ void show_facing(context& c, std::string_view stem, std::string_view frame, std:
 void selectgraph(context& c) {
     auto& s = c.state;
     // The toggle flips on every call, whoever makes it and whatever the key.
-    std::string_view frame;
+    int frame = 1;
     if (s.player_frame_toggle == 0) {
-        frame = frame_two;
+        frame = 2;
         s.player_frame_toggle = flag_true;
     } else {
-        frame = frame_one;
         s.player_frame_toggle = flag_false;
     }
     switch (s.cur_key) {
-        case vk_up: show_facing(c, player_up, frame, dir_up); break;
-        case vk_down: show_facing(c, player_down, frame, dir_down); break;
-        case vk_left: show_facing(c, player_left, frame, dir_left); break;
-        case vk_right: show_facing(c, player_right, frame, dir_right); break;
+        case vk_up: show_facing(c, dir_up, frame); break;
+        case vk_down: show_facing(c, dir_down, frame); break;
+        case vk_left: show_facing(c, dir_left, frame); break;
+        case vk_right: show_facing(c, dir_right, frame); break;
         case vk_space: bulletactivate(c); break;
         case vk_escape: c.program.end();
         default: break;
