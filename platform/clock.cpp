@@ -24,6 +24,7 @@ void clock::clock_timer::fire_if_due(nanoseconds t) {
     // Advance before firing: the handler may set a new interval, which must stand.
     due_ += ms_to_ns(interval_ms_);
     if (due_ <= t) due_ = t + ms_to_ns(interval_ms_);
+    ++fired_;
     on_timer_();
 }
 

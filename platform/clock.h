@@ -24,6 +24,8 @@ public:
     // The timer stays valid for the clock's life.
     timer& add(int interval_ms, std::function<void()> on_timer);
     std::size_t size() const { return timers_.size(); }
+    // How often timer k (in the order added) has fired: for measuring the pace.
+    long long fired(std::size_t k) const { return timers_[k]->fired(); }
 
     // Fires every due timer at time t, which must not go back.
     void beat(nanoseconds t);
@@ -39,11 +41,13 @@ private:
         int interval() const override { return interval_ms_; }
         // Fires once if due at t.
         void fire_if_due(nanoseconds t);
+        long long fired() const { return fired_; }
 
     private:
         clock& owner_;
         int interval_ms_ = 0;
         nanoseconds due_ = 0;
+        long long fired_ = 0;
         std::function<void()> on_timer_;
     };
 

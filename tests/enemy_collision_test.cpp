@@ -50,7 +50,7 @@ TEST_P(enemy_steps, end_where_the_rules_allow_with_the_last_heading_drawn) {
     EXPECT_EQ(enemy(0).top(), c.to.top);
     EXPECT_EQ(e.direction, c.heading_after);
     EXPECT_EQ(random.draws, static_cast<long>(c.draws.size()));
-    EXPECT_EQ(label(game.Label2[0]).text, core::number_text(c.to.left) + "," + core::number_text(c.to.top));
+    EXPECT_EQ(label(game.Label2[0]).text, core::number_text(c.to.left).append(",").append(core::number_text(c.to.top)));
     for (std::size_t k = 0; k < c.others.size(); ++k) {
         EXPECT_EQ(others[k]->left(), c.others[k].left) << "the sprite it ran into does not move";
     }

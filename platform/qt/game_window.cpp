@@ -26,7 +26,7 @@ game_window::game_window(const window_spec& spec)
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
           if (on_end_) on_end_();
       }),
-      heartbeat_([this](clock::nanoseconds t) { gate_.deliver([&] { clock_.beat(t); }); }) {
+      heartbeat_(clock_, [this](clock::nanoseconds t) { gate_.deliver([&] { clock_.beat(t); }); }) {
     setWindowTitle(QString::fromUtf8(spec.caption));
     // A tool window does not end the application when closed unless told to.
     setAttribute(Qt::WA_QuitOnClose, true);

@@ -8,13 +8,15 @@
 #include <QTimer>
 
 #include "platform/clock.h"
+#include "platform/qt/pace_log.h"
 
 namespace platform::qt {
 
 class heartbeat {
 public:
-    // on_beat gets the time of the beat in nanoseconds since start().
-    explicit heartbeat(std::function<void(clock::nanoseconds)> on_beat);
+    // on_beat gets the time of the beat in nanoseconds since start(); the
+    // pace of the timers is logged on request (pace_log.h).
+    heartbeat(const platform::clock& timers, std::function<void(clock::nanoseconds)> on_beat);
     void start();
     clock::nanoseconds now() const { return elapsed_.nsecsElapsed(); }
 
@@ -23,6 +25,8 @@ private:
     void arm();
 
     std::function<void(clock::nanoseconds)> on_beat_;
+    pace_log pace_;
+    clock::nanoseconds deadline_ = 0;
     QElapsedTimer elapsed_;
     QTimer timer_;
 };

@@ -6,6 +6,8 @@
 namespace fake {
 
 void sprite::load_picture(const std::string& path) {
+    ++load_count;
+    if (!recording) return;
     loads.push_back(path);
     const auto slash = path.find_last_of('/');
     picture = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -29,11 +31,11 @@ void surface::clear() {
 }
 
 void surface::line(float x1, float y1, float x2, float y2, platform::rgb c) {
-    lines.push_back({x1, y1, x2, y2, c});
+    if (recording) lines.push_back({x1, y1, x2, y2, c});
 }
 
 void surface::set_point(float x, float y, platform::rgb c) {
-    points.push_back({x, y, c});
+    if (recording) points.push_back({x, y, c});
     if (c == platform::rgb{255, 255, 255}) {
         ++white;
     } else {
@@ -122,7 +124,7 @@ long window::captions() const {
 
 long window::picture_loads() const {
     long n = 0;
-    for (const auto& s : sprites) n += static_cast<long>(s->loads.size());
+    for (const auto& s : sprites) n += s->load_count;
     return n;
 }
 

@@ -30,7 +30,9 @@ public:
     float w = 480;  // the size of a 32 x 32 picture
     float h = 480;
     std::string picture;  // file name without its folder, "builtin", or "" for none
-    std::vector<std::string> loads;  // every path read, in order
+    std::vector<std::string> loads;  // every path read, in order, while recording
+    long load_count = 0;             // every read, recorded or not
+    bool recording = true;
 
 private:
     float left_ = 0;
@@ -87,7 +89,8 @@ public:
 
     platform::rgb back{};
     int clears = 0;
-    // Since the last clear.
+    // Since the last clear, while recording.
+    bool recording = true;
     std::vector<line_op> lines;
     std::vector<point_op> points;
     // Since start-up: the set-point operations that painted white and all

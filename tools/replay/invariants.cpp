@@ -25,7 +25,7 @@ bool in_capture_cell(const platform::sprite& s) {
             s.top() == 3 * core::captured_top_step);
 }
 
-std::string where(const platform::sprite& s) { return core::position_text(s); }
+std::string where(const platform::sprite& s) { return core::position_text(s).str(); }
 
 // A whole number of 64-twip steps from the top-left road, in the arena, on a road.
 std::optional<std::string> off_the_roads(const platform::sprite& s) {
