@@ -1,17 +1,20 @@
 #!/bin/sh
 # Installs the Debian packages that are missing for building and playing
-# ("play") or for building and running every test ("test").
+# ("play"), for building and running every test ("test"), or for the
+# benchmarks ("bench").
 # As root it runs apt-get; otherwise it uses sudo when it can, and else prints
 # the one apt-get line to run and stops.
 set -eu
 
 play_packages="cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2"
 test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi"
+bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool"
 
 case "${1:-}" in
     play) wanted=$play_packages ;;
     test) wanted=$test_packages ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    bench) wanted=$bench_packages ;;
+    *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
 esac
 
 missing=""

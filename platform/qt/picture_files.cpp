@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 #include "assets/builtin_enemy.xpm"
@@ -10,20 +12,42 @@ namespace platform::qt {
 
 namespace {
 constexpr int picture_side = 32;
-}
+constexpr qint64 largest_picture = 1 << 20;  // a 32 x 32 GIF is a few hundred bytes
+}  // namespace
 
 std::optional<QPixmap> picture_files::read(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (!image.isNull() && image.width() == picture_side && image.height() == picture_side) {
-        return QPixmap::fromImage(image);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(path, file.errorString().toStdString());
+        return std::nullopt;
     }
+    const QByteArray bytes = file.read(largest_picture + 1);
+    if (bytes.size() > largest_picture) {
+        report(path, "too large for a 32 x 32 picture");
+        return std::nullopt;
+    }
+    auto known = last_.find(path);
+    if (known != last_.end() && known->second.bytes == bytes) return known->second.picture;
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() != picture_side || image.height() != picture_side) {
+        report(path, image.isNull() ? reader.errorString().toStdString() : "not a 32 x 32 picture");
+        if (known != last_.end()) last_.erase(known);
+        return std::nullopt;
+    }
+    QPixmap picture = QPixmap::fromImage(image);
+    last_[path] = decoded{bytes, picture};
+    return picture;
+}
+
+void picture_files::report(const std::string& path, const std::string& why) {
     if (reported_.insert(path).second) {
-        const std::string why = image.isNull() ? reader.errorString().toStdString() : "not a 32 x 32 picture";
         std::fprintf(stderr, "zorblat: cannot read picture %s: %s\n", path.c_str(), why.c_str());
     }
-    return std::nullopt;
 }
 
 QPixmap picture_files::builtin_enemy() { return QPixmap(builtin_enemy_xpm); }

@@ -1,11 +1,13 @@
 #include "platform/qt/sprite_widget.h"
 
+#include <QPainter>
+
 #include "platform/qt/units.h"
 
 namespace platform::qt {
 
 sprite_widget::sprite_widget(QWidget* parent, picture_files& files, bool builtin_picture)
-    : QLabel(parent), files_(files) {
+    : QWidget(parent), files_(files) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(to_pixels(width_), to_pixels(height_));
@@ -28,10 +30,17 @@ void sprite_widget::load_picture(const std::string& path) {
 }
 
 void sprite_widget::show_picture(const QPixmap& picture) {
-    setPixmap(picture);
-    resize(picture.size());
+    if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture: nothing to repaint
+    picture_ = picture;
+    if (size() != picture.size()) resize(picture.size());
     width_ = to_twips(picture.width());
     height_ = to_twips(picture.height());
+    update();
+}
+
+void sprite_widget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 }  // namespace platform::qt

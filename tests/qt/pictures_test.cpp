@@ -67,12 +67,12 @@ TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
     QWidget parent;
     platform::qt::sprite_widget sprite(&parent, files, false);
     sprite.load_picture(assets + "/qel_fron_01.gif");
-    const QImage before = sprite.pixmap().toImage();
+    const QImage before = sprite.picture().toImage();
     testing::internal::CaptureStderr();
     sprite.load_picture(path);
     sprite.load_picture(path);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sprite.pixmap().toImage(), before);
+    EXPECT_EQ(sprite.picture().toImage(), before);
     EXPECT_EQ(sprite.width(), 480);
     EXPECT_NE(err.find(path), std::string::npos) << err;
     EXPECT_EQ(err.find(path), err.rfind(path)) << "one line per file: " << err;
@@ -114,6 +114,35 @@ TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
     EXPECT_EQ(platform::qt::font_for({"Small Fonts", 15.75F, false, true}).pixelSize(), 21);
     EXPECT_EQ(platform::qt::font_for({"MS Sans Serif", 18.0F, true, false}).pixelSize(), 24);
     EXPECT_EQ(platform::qt::font_for({"Tahoma", 9.0F, true, false}).pixelSize(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(pictures, are_read_anew_at_every_load_so_a_changed_file_shows) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/enm_fron_01.gif";
+    auto copy = [&](const char* from) {
+        std::ifstream in(assets + "/" + from, std::ios::binary);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << in.rdbuf();
+    };
+    picture_files files;
+    QWidget parent;
+    platform::qt::sprite_widget sprite(&parent, files, true);
+    copy("enm_fron_01.gif");
+    sprite.load_picture(path);
+    const QImage first = sprite.picture().toImage();
+    copy("qel_fron_01.gif");
+    sprite.load_picture(path);
+    EXPECT_NE(sprite.picture().toImage(), first);
+    EXPECT_EQ(sprite.picture().toImage(), files.read(assets + "/qel_fron_01.gif")->toImage());
+    std::remove(path.c_str());
+    testing::internal::CaptureStderr();
+    sprite.load_picture(path);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sprite.picture().toImage(), files.read(assets + "/qel_fron_01.gif")->toImage())
+        << "a file gone since leaves the last picture";
 }
 
 }  // namespace

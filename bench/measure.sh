@@ -1,0 +1,88 @@
+#!/bin/bash
+# The whole program against its floor, side by side on one Xvfb: CPU share of
+# a core while a game runs, peak resident memory, time to a visible window,
+# and the pace of the clock (beats and timer ticks per second, how late the
+# heartbeat fires), each with the ratio to the floor and the budget.
+#
+#   bench/measure.sh path/to/zorblat path/to/zorblat-floor [seconds]
+set -u
+game=${1:?usage: $0 zorblat zorblat-floor [seconds]}
+floor=${2:?usage: $0 zorblat zorblat-floor [seconds]}
+seconds=${3:-20}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="zorblat.pace.debug=true"
+unset WAYLAND_DISPLAY
+clock_ticks=$(getconf CLK_TCK)
+
+# start NAME PROGRAM TITLE: starts it and waits for its window; sets pid_NAME and visible_NAME (ms).
+start() {
+    local name=$1 program=$2 title=$3 t0 t1 id
+    t0=$(date +%s%N)
+    "$program" 2>"$work/$name.err" &
+    local pid=$!
+    pids+=("$pid")
+    for _ in $(seq 2000); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.005
+    done
+    t1=$(date +%s%N)
+    printf -v "pid_$name" '%s' "$pid"
+    printf -v "window_$name" '%s' "$id"
+    printf -v "visible_$name" '%s' "$(((t1 - t0) / 1000000))"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+start floor "$floor" zorblat-floor
+start game "$game" zorblat
+xdotool windowfocus --sync "$window_game"
+xdotool key --delay 80 alt+g Right Right Down Down Return space  # a game with 3 hit points, firing
+sleep 1
+floor_start=$(cpu_ticks "$pid_floor")
+game_start=$(cpu_ticks "$pid_game")
+# Play: answer every end-of-game box Yes and fire again, so that a game runs throughout.
+for _ in $(seq $((seconds * 2))); do
+    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+    if [ -n "$box" ]; then
+        xdotool windowfocus --sync "$box" key Return
+        xdotool windowfocus --sync "$window_game" key space
+    fi
+    sleep 0.5
+done
+floor_cpu=$(( $(cpu_ticks "$pid_floor") - floor_start ))
+game_cpu=$(( $(cpu_ticks "$pid_game") - game_start ))
+floor_rss=$(peak_kb "$pid_floor")
+game_rss=$(peak_kb "$pid_game")
+pace=$(grep 'pace:' "$work/game.err" | tail -n 1)
+floor_pace=$(grep 'pace:' "$work/floor.err" | tail -n 1)
+
+share() { awk -v t="$1" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+verdict() { awk -v r="$1" -v limit="$2" 'BEGIN { print (r <= limit) ? "within" : "MISSED" }'; }
+
+game_share=$(share "$game_cpu")
+floor_share=$(share "$floor_cpu")
+cpu_ratio=$(ratio "$game_cpu" "$floor_cpu")
+rss_ratio=$(ratio "$game_rss" "$floor_rss")
+visible_ratio=$(ratio "$visible_game" "$visible_floor")
+p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
+echo "measured over ${seconds} s of play on $(nproc) cores"
+printf '%-22s %12s %12s %8s %8s %s\n' "" zorblat floor ratio budget ""
+printf '%-22s %11s%% %11s%% %8s %8s %s\n' "CPU share of a core" "$game_share" "$floor_share" "$cpu_ratio" 1.3 "$(verdict "$cpu_ratio" 1.3)"
+printf '%-22s %10s kB %9s kB %8s %8s %s\n' "peak resident memory" "$game_rss" "$floor_rss" "$rss_ratio" 1.1 "$(verdict "$rss_ratio" 1.1)"
+printf '%-22s %9s ms %9s ms %8s %8s %s\n' "time to a window" "$visible_game" "$visible_floor" "$visible_ratio" 1.1 "$(verdict "$visible_ratio" 1.1)"
+echo "heartbeat, zorblat: ${pace#*pace: }"
+echo "heartbeat, floor:   ${floor_pace#*pace: }"
+echo "heartbeat lateness at the 99th percentile: ${p99:-?} ms (budget 2 ms): $(verdict "${p99:-99}" 2)"
