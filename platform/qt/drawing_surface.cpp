@@ -39,7 +39,7 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
         painter.setPen(QPen(QColor(to_qrgb(colour)), 0));  // cosmetic: one pixel at any scale
         painter.drawLine(from, to);
     }
-    update(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+    changed(QRect(from, to).normalized());
 }
 
 void drawing_surface::set_point(float x, float y, rgb colour) {
@@ -47,10 +47,16 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
     const int py = to_pixels(y);
     if (!image_.valid(px, py)) return;
     image_.setPixel(px, py, to_qrgb(colour));
-    update(px, py, 1, 1);
+    changed(QRect(px, py, 1, 1));
+}
+
+void drawing_surface::changed(const QRect& r) {
+    dirty_ |= r;
+    update(dirty_);
 }
 
 void drawing_surface::paintEvent(QPaintEvent* event) {
+    dirty_ = QRect();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }

@@ -23,8 +23,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Marks pixels changed since the last paint. One growing rectangle rather
+    // than a region of single pixels: Qt then paints and sends one rectangle.
+    void changed(const QRect& r);
+
     QImage image_;
     QRgb back_ = qRgb(0, 0, 0);
+    QRect dirty_;
 };
 
 }  // namespace platform::qt

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
+#include <QPalette>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,12 +54,17 @@ platform::label& game_window::add_label(const label_spec& spec) {
 }
 
 void game_window::add_block(float left, float top, float width, float height) {
-    auto* box = new QLineEdit(surface_);
+    // A plain black box: it shows no text and takes no input, and paints far
+    // cheaper than a styled text field when the drawing under it changes.
+    auto* box = new QWidget(surface_);
     box->setEnabled(false);
     box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrame(false);
-    box->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: black; border: none; }"));
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    box->setAutoFillBackground(true);
+    QPalette black = box->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::Disabled, QPalette::Window, Qt::black);
+    box->setPalette(black);
     box->setGeometry(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));
     box->show();
 }
