@@ -27,6 +27,6 @@ done
 [ "$(label5 now)" != "$(label5 start)" ] || fail "the captured count did not change"
 [ "$(pixel now $((x0 + 34 + 7)) $((y0 + 238 + 19)))" = "0,100,100" ] || fail "the enemy is still at its start"
 
-keys ctrl+x
+quit_with_ctrl_x
 expect_exit 0
 echo "end-to-end bullets: all passed"

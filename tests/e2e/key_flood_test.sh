@@ -14,7 +14,7 @@ flood=()
 RANDOM=${FLOOD_SEED:-$$}
 for _ in $(seq 3000); do flood+=("${keys_pool[RANDOM % ${#keys_pool[@]}]}"); done
 xdotool windowfocus --sync "$window_id"
-xdotool key --delay 1 "${flood[@]}"
+xdotool key --delay 0 "${flood[@]}"
 sleep 1
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the flood"
@@ -29,6 +29,6 @@ done
 [[ "${labels[6]}" =~ ^\ [0-3]/3$ ]] || fail "captured label reads '${labels[6]}'"
 echo "after ${#flood[@]} keys: ${labels[*]}"
 
-keys ctrl+x
+quit_with_ctrl_x
 expect_exit 0
 echo "end-to-end key flood: all passed"

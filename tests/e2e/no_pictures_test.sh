@@ -13,7 +13,7 @@ keys alt+g Right Right Down Down Return  # a game with 3 hit points
 keys Right Right Down Down
 sleep 2.5  # two idle animations of every sprite
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-keys ctrl+x
+quit_with_ctrl_x
 expect_exit 0
 
 errors="$work_dir/stderr"

@@ -48,6 +48,6 @@ screenshot back_up
 expect_at back_up "34 38"
 [ "$(label1 back_up)" = "$(label1 one_down)" ] || fail "the label does not read 512, 576 again"
 
-keys ctrl+x
+quit_with_ctrl_x
 expect_exit 0
 echo "end-to-end player: all passed"

@@ -20,11 +20,11 @@ grep -q . "$work_dir/stderr" && grep -v -e XDG_RUNTIME_DIR "$work_dir/stderr" | 
 label1() { region "$1" 110 16 $((x0 + 25)) $((y0 + 17)); }
 label3() { region "$1" 110 14 $((x0 + 34)) $((y0 + 4)); }
 
-# --- a game with 1 hit point, by keyboard: Game, New, Hitpoint, 1
-keys alt+g Right Right Return
+# --- a game with 2 hit points, by keyboard: Game, New, Hitpoint, 2
+keys alt+g Right Right Down Return
 sleep 0.5
 screenshot started
-[ "$(label3 started)" != "$(label3 start)" ] || fail "the hit points did not change to 1"
+[ "$(label3 started)" != "$(label3 start)" ] || fail "the hit points did not change to 2"
 # Down is the key set-up left, so one press steps the player down.
 keys Down
 sleep 0.5
@@ -42,7 +42,7 @@ screenshot resumed
 [ "$(label1 resumed)" != "$(label1 paused)" ] || fail "the pending step did not happen after resuming"
 
 # --- Ctrl+X ends the program with 0
-keys ctrl+x
+quit_with_ctrl_x
 expect_exit 0
 
 # --- Escape ends it too

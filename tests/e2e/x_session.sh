@@ -108,3 +108,19 @@ start_accessibility() {
 read_labels() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_labels.py" 2>/dev/null
 }
+
+# A game may end while a test plays: answer the end-of-game box Yes, if one is open.
+answer_box() {
+    local box
+    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+    if [ -n "$box" ]; then
+        xdotool windowfocus --sync "$box" key Return
+        sleep 0.3
+    fi
+}
+
+# Ctrl+X, after answering any box that a lost or won game left open.
+quit_with_ctrl_x() {
+    answer_box
+    keys ctrl+x
+}
