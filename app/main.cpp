@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/game.h"
 #include "app/layout.h"
@@ -12,11 +13,14 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorblat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorblat.Zorblat"));
 
     platform::qt::game_window window({app::layout::caption, app::layout::client_width,
                                       app::layout::client_height, app::layout::screen_left,
                                       app::layout::screen_top});
     platform::qt::qt_program program;
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(program.directory() + "/qel_fron_01.gif")));
     platform::qt::system_random random;
     std::optional<app::game> zorblat;
     window.gate().deliver([&] { zorblat.emplace(window, program, random); });

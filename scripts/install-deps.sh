@@ -7,7 +7,8 @@
 set -eu
 
 play_packages="cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2"
-test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi"
+test_packages="$play_packages libgtest-dev xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev man-db"
 bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool"
 
 case "${1:-}" in

@@ -1,12 +1,22 @@
 #include "platform/qt/qt_program.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace platform::qt {
 
-void qt_program::end() { throw program_ended{}; }
+namespace {
+const QString first_picture = QStringLiteral("qel_fron_01.gif");
+}
 
-std::string qt_program::directory() const { return QCoreApplication::applicationDirPath().toStdString(); }
+qt_program::qt_program() {
+    const QDir own(QCoreApplication::applicationDirPath());
+    const QDir shared(own.filePath(QStringLiteral("../share/zorblat")));
+    const bool installed = !own.exists(first_picture) && shared.exists(first_picture);
+    directory_ = QDir::cleanPath(installed ? shared.path() : own.path()).toStdString();
+}
+
+void qt_program::end() { throw program_ended{}; }
 
 system_random::system_random() : generator_(std::random_device{}()) {}
 

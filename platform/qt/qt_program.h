@@ -10,8 +10,14 @@ namespace platform::qt {
 
 class qt_program final : public platform::program {
 public:
+    qt_program();
     [[noreturn]] void end() override;
-    std::string directory() const override;
+    // Where the pictures are: the program's own folder, else ../share/zorblat
+    // beside it, as an installed program has them.
+    std::string directory() const override { return directory_; }
+
+private:
+    std::string directory_;
 };
 
 // Seeded once from the system's entropy; the game never seeds it.
