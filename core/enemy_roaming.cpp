@@ -8,6 +8,7 @@
 #include "core/enemy_sprites.h"
 #include "core/label_text.h"
 #include "core/sample.h"
+#include "core/sprite_moves.h"
 
 namespace core {
 
@@ -63,13 +64,7 @@ void ai_movenow(context& c, std::int16_t i) {
     auto& sprite = *c.enemy[i];
     e.prev_top = sample(sprite.top());
     e.prev_left = sample(sprite.left());
-    switch (e.direction) {
-        case dir_up: sprite.set_top(sprite.top() - step); break;
-        case dir_down: sprite.set_top(sprite.top() + step); break;
-        case dir_left: sprite.set_left(sprite.left() - step); break;
-        case dir_right: sprite.set_left(sprite.left() + step); break;
-        default: break;
-    }
+    step_along(sprite, e.direction);
     ai_collision(c, i);
     ai_selectgraph(c, i);
     e.moved = flag_true;

@@ -3,6 +3,7 @@
 #include "core/arena.h"
 #include "core/firing.h"
 #include "core/pictures.h"
+#include "core/sprite_moves.h"
 
 namespace core {
 
@@ -19,13 +20,7 @@ void timer4(context& c) {
 
 void ai_selectgraph(context& c, std::int16_t i) {
     auto& e = c.state.enemies[i];
-    int frame = 1;
-    if (e.frame_toggle == 0) {
-        frame = 2;
-        e.frame_toggle = flag_true;
-    } else {
-        e.frame_toggle = flag_false;
-    }
+    const int frame = next_frame(e.frame_toggle);
     if (e.direction >= dir_up && e.direction <= dir_right) {
         c.enemy[i]->load_picture(c.pictures.of(who::enemy, e.direction, frame));
     }

@@ -6,6 +6,7 @@
 #include "core/pictures.h"
 #include "core/player_collision.h"
 #include "core/sample.h"
+#include "core/sprite_moves.h"
 
 namespace core {
 
@@ -42,46 +43,24 @@ void movenow(context& c) {
     auto& sprite = c.Image1;
     s.player_prev_top = sample(sprite.top());
     s.player_prev_left = sample(sprite.left());
-    switch (s.cur_key) {
-        case vk_up: sprite.set_top(sprite.top() - step); break;
-        case vk_down: sprite.set_top(sprite.top() + step); break;
-        case vk_left: sprite.set_left(sprite.left() - step); break;
-        case vk_right: sprite.set_left(sprite.left() + step); break;
-        default: break;
-    }
+    step_along(sprite, arrow_direction(s.cur_key));
     collision(c);
     selectgraph(c);
     s.player_moved = flag_true;
     c.Label1.set_caption(position_text(sprite));
 }
 
-namespace {
-
-void show_facing(context& c, std::int16_t facing, int frame) {
-    c.Image1.load_picture(c.pictures.of(who::player, facing, frame));
-    c.state.player_facing = facing;
-}
-
-}  // namespace
-
 void selectgraph(context& c) {
     auto& s = c.state;
     // The toggle flips on every call, whoever makes it and whatever the key.
-    int frame = 1;
-    if (s.player_frame_toggle == 0) {
-        frame = 2;
-        s.player_frame_toggle = flag_true;
-    } else {
-        s.player_frame_toggle = flag_false;
-    }
-    switch (s.cur_key) {
-        case vk_up: show_facing(c, dir_up, frame); break;
-        case vk_down: show_facing(c, dir_down, frame); break;
-        case vk_left: show_facing(c, dir_left, frame); break;
-        case vk_right: show_facing(c, dir_right, frame); break;
-        case vk_space: bulletactivate(c); break;
-        case vk_escape: c.program.end();
-        default: break;
+    const int frame = next_frame(s.player_frame_toggle);
+    if (const auto facing = arrow_direction(s.cur_key)) {
+        c.Image1.load_picture(c.pictures.of(who::player, facing, frame));
+        s.player_facing = facing;
+    } else if (s.cur_key == vk_space) {
+        bulletactivate(c);
+    } else if (s.cur_key == vk_escape) {
+        c.program.end();
     }
 }
 
