@@ -5,16 +5,19 @@
 
 namespace platform::qt {
 
-form_window::form_window(QWidget* owner, const form_spec& spec) : QWidget(owner, Qt::Tool) {
+form_window::form_window(QWidget* owner, const form_spec& spec) : QWidget(owner, Qt::Tool), spec_(spec) {
     setWindowTitle(QString::fromStdString(spec.caption));
     setFixedSize(to_pixels(spec.width), to_pixels(spec.height));
     setFocusPolicy(Qt::NoFocus);
-    for (const auto& l : spec.labels) new label_widget(this, l);
 }
 
 // Showing an open window again leaves it as it is.
 void form_window::show() {
     if (isVisible()) return;
+    if (!built_) {
+        for (const auto& l : spec_.labels) new label_widget(this, l);
+        built_ = true;
+    }
     QWidget::show();
 }
 

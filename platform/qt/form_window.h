@@ -8,12 +8,18 @@
 
 namespace platform::qt {
 
+// Its labels are made when it first shows: most games never open it, and
+// their fonts then cost nothing.
 class form_window final : public QWidget, public platform::form {
 public:
     form_window(QWidget* owner, const form_spec& spec);
     void show() override;
     void hide() override { QWidget::hide(); }
     bool visible() const override { return isVisible(); }
+
+private:
+    form_spec spec_;
+    bool built_ = false;
 };
 
 }  // namespace platform::qt
