@@ -32,12 +32,12 @@ inline constexpr std::array<box, 9> blocks{{{1024, 1024, 480, 480},
                                             {2048, 3072, 495, 495},
                                             {3072, 3072, 495, 495}}};
 
-platform::label_spec label1();
-platform::label_spec label2(int i);
-platform::label_spec label3();
-platform::label_spec label4();
-platform::label_spec label5();
-platform::form_spec help_form();
-platform::form_spec about_form();
+platform::label_layout label1();
+platform::label_layout label2(int i);
+platform::label_layout label3();
+platform::label_layout label4();
+platform::label_layout label5();
+platform::form_layout help_form();
+platform::form_layout about_form();
 
 }  // namespace app::layout

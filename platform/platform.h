@@ -81,7 +81,7 @@ public:
 
 enum class text_align { left, right, centre };
 
-struct font_spec {
+struct font_choice {
     std::string family;
     float points = 0;
     bool bold = false;
@@ -90,22 +90,22 @@ struct font_spec {
 
 // An auto-sized, transparent label in the platform's default text colour.
 // It keeps the edge its alignment names (left, right or centre) as its text changes.
-struct label_spec {
+struct label_layout {
     float left = 0;
     float top = 0;
     float width = 0;  // design size, before the first caption
     float height = 0;
     text_align align = text_align::left;
-    font_spec font;
+    font_choice font;
     std::string caption;
 };
 
 // A fixed-size tool window with a close button only, not shown in the taskbar.
-struct form_spec {
+struct form_layout {
     std::string caption;
     float width = 0;  // client area
     float height = 0;
-    std::vector<label_spec> labels;
+    std::vector<label_layout> labels;
 };
 
 inline constexpr int answer_yes = 6;
@@ -119,7 +119,7 @@ public:
     virtual surface& drawing() = 0;
     // A sprite starts with the enemies' built-in picture when builtin_picture is set, else with none.
     virtual sprite& add_sprite(bool builtin_picture) = 0;
-    virtual label& add_label(const label_spec& spec) = 0;
+    virtual label& add_label(const label_layout& design) = 0;
     // A black, disabled text box that takes no focus.
     virtual void add_block(float left, float top, float width, float height) = 0;
     // parent null: a menu of the menu bar. caption marks its access key with '&';
@@ -129,7 +129,7 @@ public:
                                      std::function<void()> on_click) = 0;
     // Timers fire in the order they were added; interval 0 starts stopped.
     virtual timer& add_timer(int interval_ms, std::function<void()> on_timer) = 0;
-    virtual form& add_form(const form_spec& spec) = 0;
+    virtual form& add_form(const form_layout& design) = 0;
     // Every key press, auto-repeats included, as a virtual key code and the shift
     // state (1 Shift, 2 Ctrl, 4 Alt). The menus' keys are not delivered.
     virtual void on_key_down(std::function<void(std::int16_t key, std::int16_t shift)> handler) = 0;

@@ -107,10 +107,10 @@ TEST_F(set_up, the_window_holds_the_designed_controls) {
         EXPECT_EQ(window.blocks[k].left, game.state.blocks[k].x1 + 512) << k;
         EXPECT_EQ(window.blocks[k].top, game.state.blocks[k].y1 + 512) << k;
     }
-    EXPECT_EQ(label(game.Label2[0]).spec.align, platform::text_align::right);
-    EXPECT_EQ(label(game.Label2[2]).spec.align, platform::text_align::left);
-    EXPECT_EQ(label(game.Label1).spec.font.family, "Lucida Console");
-    EXPECT_EQ(label(game.Label4).spec.font.family, "Terminal");
+    EXPECT_EQ(label(game.Label2[0]).design.align, platform::text_align::right);
+    EXPECT_EQ(label(game.Label2[2]).design.align, platform::text_align::left);
+    EXPECT_EQ(label(game.Label1).design.font.family, "Lucida Console");
+    EXPECT_EQ(label(game.Label4).design.font.family, "Terminal");
     EXPECT_EQ(intervals(), (std::array<int, 6>{1000, 0, 1, 1000, 0, 0}));
     EXPECT_FALSE(game.pause->enabled());
     EXPECT_EQ(static_cast<fake::menu_item&>(*game.pause).shortcut, "Ctrl+P");
@@ -221,27 +221,27 @@ TEST_F(set_up, hides_the_help_and_about_windows) {
 TEST_F(set_up, help_and_about_windows_carry_their_texts) {
     auto& help = *window.forms[0];
     auto& about = *window.forms[1];
-    EXPECT_EQ(help.spec.caption, "Help");
-    EXPECT_EQ(help.spec.width, 3585);
-    EXPECT_EQ(help.spec.height, 1470);
-    ASSERT_EQ(help.spec.labels.size(), 4U);
-    EXPECT_EQ(help.spec.labels[0].caption, "Use the arrow keys to move.");
-    EXPECT_EQ(help.spec.labels[1].caption, "Space to fire.");
-    EXPECT_EQ(help.spec.labels[2].caption, "Escape key or Ctrl + X to Exit game.");
-    EXPECT_EQ(help.spec.labels[3].caption, "Ctrl + P to pause the game.");
+    EXPECT_EQ(help.design.caption, "Help");
+    EXPECT_EQ(help.design.width, 3585);
+    EXPECT_EQ(help.design.height, 1470);
+    ASSERT_EQ(help.design.labels.size(), 4U);
+    EXPECT_EQ(help.design.labels[0].caption, "Use the arrow keys to move.");
+    EXPECT_EQ(help.design.labels[1].caption, "Space to fire.");
+    EXPECT_EQ(help.design.labels[2].caption, "Escape key or Ctrl + X to Exit game.");
+    EXPECT_EQ(help.design.labels[3].caption, "Ctrl + P to pause the game.");
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(help.spec.labels[i].left, 120);
-        EXPECT_EQ(help.spec.labels[i].top, 240 + 240 * i);
-        EXPECT_EQ(help.spec.labels[i].font.family, "Tahoma");
+        EXPECT_EQ(help.design.labels[i].left, 120);
+        EXPECT_EQ(help.design.labels[i].top, 240 + 240 * i);
+        EXPECT_EQ(help.design.labels[i].font.family, "Tahoma");
     }
-    EXPECT_EQ(about.spec.caption, "about");
-    EXPECT_EQ(about.spec.width, 3705);
-    EXPECT_EQ(about.spec.height, 2640);
-    ASSERT_EQ(about.spec.labels.size(), 3U);
-    EXPECT_EQ(about.spec.labels[0].caption, "THE");
-    EXPECT_EQ(about.spec.labels[1].caption, "ZORBLAT");
-    EXPECT_EQ(about.spec.labels[2].caption, "GAME");
-    EXPECT_EQ(about.spec.labels[1].top, 1058);
+    EXPECT_EQ(about.design.caption, "about");
+    EXPECT_EQ(about.design.width, 3705);
+    EXPECT_EQ(about.design.height, 2640);
+    ASSERT_EQ(about.design.labels.size(), 3U);
+    EXPECT_EQ(about.design.labels[0].caption, "THE");
+    EXPECT_EQ(about.design.labels[1].caption, "ZORBLAT");
+    EXPECT_EQ(about.design.labels[2].caption, "GAME");
+    EXPECT_EQ(about.design.labels[1].top, 1058);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ bool is_monospaced(const std::string& family) { return family == "Lucida Console
 
 }  // namespace
 
-QFont font_for(const font_spec& spec) {
+QFont font_for(const font_choice& design) {
     QFont font;
-    const QString family = QString::fromStdString(spec.family);
-    if (is_monospaced(spec.family)) {
+    const QString family = QString::fromStdString(design.family);
+    if (is_monospaced(design.family)) {
         font.setFamilies({family, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
         font.setStyleHint(QFont::TypeWriter);
     } else {
@@ -24,9 +24,9 @@ QFont font_for(const font_spec& spec) {
         font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         font.setStyleHint(QFont::SansSerif);  // never Fantasy: that picks a dingbat font
     }
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0F / 72.0F)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0F / 72.0F)));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 

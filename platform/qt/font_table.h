@@ -9,6 +9,6 @@ namespace platform::qt {
 
 // "Lucida Console" and "Terminal" fall back to monospaced families, the others
 // to sans-serif ones. Sizes: points x 96 / 72, rounded (9.75 pt -> 13 px).
-QFont font_for(const font_spec& spec);
+QFont font_for(const font_choice& design);
 
 }  // namespace platform::qt

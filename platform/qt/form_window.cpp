@@ -5,9 +5,9 @@
 
 namespace platform::qt {
 
-form_window::form_window(QWidget* owner, const form_spec& spec) : QWidget(owner, Qt::Tool), spec_(spec) {
-    setWindowTitle(QString::fromStdString(spec.caption));
-    setFixedSize(to_pixels(spec.width), to_pixels(spec.height));
+form_window::form_window(QWidget* owner, const form_layout& design) : QWidget(owner, Qt::Tool), design_(design) {
+    setWindowTitle(QString::fromStdString(design.caption));
+    setFixedSize(to_pixels(design.width), to_pixels(design.height));
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -15,7 +15,7 @@ form_window::form_window(QWidget* owner, const form_spec& spec) : QWidget(owner,
 void form_window::show() {
     if (isVisible()) return;
     if (!built_) {
-        for (const auto& l : spec_.labels) new label_widget(this, l);
+        for (const auto& l : design_.labels) new label_widget(this, l);
         built_ = true;
     }
     QWidget::show();

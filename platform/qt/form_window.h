@@ -12,13 +12,13 @@ namespace platform::qt {
 // their fonts then cost nothing.
 class form_window final : public QWidget, public platform::form {
 public:
-    form_window(QWidget* owner, const form_spec& spec);
+    form_window(QWidget* owner, const form_layout& design);
     void show() override;
     void hide() override { QWidget::hide(); }
     bool visible() const override { return isVisible(); }
 
 private:
-    form_spec spec_;
+    form_layout design_;
     bool built_ = false;
 };
 

@@ -20,21 +20,21 @@
 
 namespace platform::qt {
 
-game_window::game_window(const window_spec& spec)
+game_window::game_window(const window_layout& design)
     : QMainWindow(nullptr, Qt::Tool),
       gate_([this] {
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
           if (on_end_) on_end_();
       }),
       heartbeat_(clock_, [this](clock::nanoseconds t) { gate_.deliver([&] { clock_.beat(t); }); }) {
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(design.caption));
     // A tool window does not end the application when closed unless told to.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFocusPolicy(Qt::StrongFocus);
-    surface_ = new drawing_surface(this, to_pixels(spec.client_width), to_pixels(spec.client_height));
+    surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));
     setCentralWidget(surface_);
     menuBar()->setFocusPolicy(Qt::NoFocus);
-    move(to_pixels(spec.screen_left), to_pixels(spec.screen_top));
+    move(to_pixels(design.screen_left), to_pixels(design.screen_top));
 }
 
 game_window::~game_window() = default;
@@ -47,8 +47,8 @@ platform::sprite& game_window::add_sprite(bool builtin_picture) {
     return *s;
 }
 
-platform::label& game_window::add_label(const label_spec& spec) {
-    auto* l = new label_widget(surface_, spec);
+platform::label& game_window::add_label(const label_layout& design) {
+    auto* l = new label_widget(surface_, design);
     l->show();
     return *l;
 }
@@ -102,7 +102,7 @@ platform::timer& game_window::add_timer(int interval_ms, std::function<void()> o
     return clock_.add(interval_ms, std::move(on_timer));
 }
 
-platform::form& game_window::add_form(const form_spec& spec) { return *new form_window(this, spec); }
+platform::form& game_window::add_form(const form_layout& design) { return *new form_window(this, design); }
 
 void game_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
     key_handler_ = std::move(handler);

@@ -23,7 +23,7 @@ namespace platform::qt {
 class drawing_surface;
 class menu_action;
 
-struct window_spec {
+struct window_layout {
     const char* caption;
     float client_width;  // twips
     float client_height;
@@ -33,17 +33,17 @@ struct window_spec {
 
 class game_window : public QMainWindow, public platform::window {
 public:
-    explicit game_window(const window_spec& spec);
+    explicit game_window(const window_layout& design);
     ~game_window() override;
 
     platform::surface& drawing() override;
     platform::sprite& add_sprite(bool builtin_picture) override;
-    platform::label& add_label(const label_spec& spec) override;
+    platform::label& add_label(const label_layout& design) override;
     void add_block(float left, float top, float width, float height) override;
     platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
                                        const std::string& shortcut, std::function<void()> on_click) override;
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
-    platform::form& add_form(const form_spec& spec) override;
+    platform::form& add_form(const form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
 

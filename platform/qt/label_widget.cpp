@@ -5,19 +5,19 @@
 
 namespace platform::qt {
 
-label_widget::label_widget(QWidget* parent, const label_spec& spec) : QLabel(parent), spec_(spec) {
+label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel(parent), design_(design) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(font_for(spec.font));
+    setFont(font_for(design.font));
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
-    switch (spec.align) {
+    switch (design.align) {
         case text_align::left: setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
         case text_align::right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
         case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     }
-    caption_ = spec.caption;
+    caption_ = design.caption;
     setText(QString::fromStdString(caption_));
     place();
 }
@@ -33,12 +33,12 @@ void label_widget::set_caption(std::string_view text) {
 // keeps its Left, a right-aligned one its right edge, a centred one its middle.
 void label_widget::place() {
     const QSize fit = sizeHint();
-    const int left = to_pixels(spec_.left);
-    const int right = to_pixels(spec_.left + spec_.width);
+    const int left = to_pixels(design_.left);
+    const int right = to_pixels(design_.left + design_.width);
     int x = left;
-    if (spec_.align == text_align::right) x = right - fit.width();
-    if (spec_.align == text_align::centre) x = (left + right - fit.width()) / 2;
-    setGeometry(x, to_pixels(spec_.top), fit.width(), fit.height());
+    if (design_.align == text_align::right) x = right - fit.width();
+    if (design_.align == text_align::centre) x = (left + right - fit.width()) / 2;
+    setGeometry(x, to_pixels(design_.top), fit.width(), fit.height());
 }
 
 }  // namespace platform::qt

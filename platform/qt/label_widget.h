@@ -9,14 +9,14 @@ namespace platform::qt {
 
 class label_widget final : public QLabel, public platform::label {
 public:
-    label_widget(QWidget* parent, const label_spec& spec);
+    label_widget(QWidget* parent, const label_layout& design);
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
 
 private:
     void place();
 
-    label_spec spec_;
+    label_layout design_;
     std::string caption_;
 };
 

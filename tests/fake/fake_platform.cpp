@@ -50,8 +50,8 @@ platform::sprite& window::add_sprite(bool builtin_picture) {
     return *sprites.back();
 }
 
-platform::label& window::add_label(const platform::label_spec& spec) {
-    labels.push_back(std::make_unique<label>(spec));
+platform::label& window::add_label(const platform::label_layout& design) {
+    labels.push_back(std::make_unique<label>(design));
     return *labels.back();
 }
 
@@ -80,8 +80,8 @@ platform::timer& window::add_timer(int interval_ms, std::function<void()> on_tim
     return *timer_list.back();
 }
 
-platform::form& window::add_form(const platform::form_spec& spec) {
-    forms.push_back(std::make_unique<form>(spec));
+platform::form& window::add_form(const platform::form_layout& design) {
+    forms.push_back(std::make_unique<form>(design));
     return *forms.back();
 }
 

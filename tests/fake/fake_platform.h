@@ -41,11 +41,11 @@ private:
 
 class label final : public platform::label {
 public:
-    explicit label(const platform::label_spec& s) : spec(s), text(s.caption) {}
+    explicit label(const platform::label_layout& s) : design(s), text(s.caption) {}
     void set_caption(std::string_view t) override;
     std::string caption() const override { return text; }
 
-    platform::label_spec spec;
+    platform::label_layout design;
     std::string text;
     int writes = 0;
 };
@@ -103,12 +103,12 @@ public:
 
 class form final : public platform::form {
 public:
-    explicit form(const platform::form_spec& s) : spec(s) {}
+    explicit form(const platform::form_layout& s) : design(s) {}
     void show() override { shown = true; }
     void hide() override { shown = false; }
     bool visible() const override { return shown; }
 
-    platform::form_spec spec;
+    platform::form_layout design;
     bool shown = false;
 };
 
@@ -126,12 +126,12 @@ class window final : public platform::window {
 public:
     platform::surface& drawing() override { return surface_; }
     platform::sprite& add_sprite(bool builtin_picture) override;
-    platform::label& add_label(const platform::label_spec& spec) override;
+    platform::label& add_label(const platform::label_layout& design) override;
     void add_block(float left, float top, float width, float height) override;
     platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
                                        const std::string& shortcut, std::function<void()> on_click) override;
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
-    platform::form& add_form(const platform::form_spec& spec) override;
+    platform::form& add_form(const platform::form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
 

@@ -24,7 +24,7 @@ public:
     float next() override { return 0.5F; }
 };
 
-inline platform::qt::window_spec game_spec() {
+inline platform::qt::window_layout game_layout() {
     return {app::layout::caption, app::layout::client_width, app::layout::client_height,
             app::layout::screen_left, app::layout::screen_top};
 }
@@ -32,7 +32,7 @@ inline platform::qt::window_spec game_spec() {
 // A window whose program end only counts: quitting the application would
 // leave every later event loop of the test run quitting at once.
 struct test_window : platform::qt::game_window {
-    test_window() : game_window(game_spec()) {
+    test_window() : game_window(game_layout()) {
         on_program_end([this] { ++ends; });
     }
     int ends = 0;
