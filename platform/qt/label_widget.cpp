@@ -1,5 +1,7 @@
 #include "platform/qt/label_widget.h"
 
+#include <QFontMetrics>
+
 #include "platform/qt/font_table.h"
 #include "platform/qt/units.h"
 
@@ -29,10 +31,22 @@ void label_widget::set_caption(std::string_view text) {
     place();
 }
 
+// The size the text needs, from the font's cached advance of each character:
+// asking the label for its size hint would lay the whole text out on every
+// change, and the enemies' labels change with every step. Italics lean out
+// of their advances by a little.
+QSize label_widget::fit() const {
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
+    if (font().italic()) width += metrics.averageCharWidth() / 2;
+    return {width, metrics.height()};
+}
+
 // Fits the text, then stands where the alignment says: a left-aligned label
 // keeps its Left, a right-aligned one its right edge, a centred one its middle.
 void label_widget::place() {
-    const QSize fit = sizeHint();
+    const QSize fit = this->fit();
     const int left = to_pixels(design_.left);
     const int right = to_pixels(design_.left + design_.width);
     int x = left;

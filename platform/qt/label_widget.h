@@ -14,6 +14,7 @@ public:
     std::string caption() const override { return caption_; }
 
 private:
+    QSize fit() const;
     void place();
 
     label_layout design_;
