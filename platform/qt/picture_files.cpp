@@ -21,11 +21,13 @@ std::optional<QPixmap> picture_files::read(const std::string& path) {
         report(path, file.errorString().toStdString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(largest_picture + 1);
-    if (bytes.size() > largest_picture) {
+    // Asked for its size first: reading up to a limit would reserve the whole
+    // limit for every picture kept.
+    if (file.size() > largest_picture) {
         report(path, "too large for a 32 x 32 picture");
         return std::nullopt;
     }
+    const QByteArray bytes = file.readAll();
     auto known = last_.find(path);
     if (known != last_.end() && known->second.bytes == bytes) return known->second.picture;
 
