@@ -31,7 +31,6 @@ public:
     void beat(nanoseconds t);
     nanoseconds now() const { return now_; }
     void hold(bool held) { held_ = held; }
-    bool held() const { return held_; }
 
 private:
     class clock_timer final : public timer {

@@ -11,10 +11,7 @@
 namespace {
 
 using testing_support::game_fixture;
-
-struct place {
-    float left, top;
-};
+using testing_support::place;
 
 struct step_case {
     const char* what;

@@ -8,6 +8,11 @@
 
 namespace testing_support {
 
+// A sprite's Left and Top, in twips.
+struct place {
+    float left, top;
+};
+
 struct game_fixture : testing::Test {
     fake::window window;
     fake::program program;

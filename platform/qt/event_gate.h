@@ -32,7 +32,6 @@ public:
     bool ended() const { return ended_; }
     // While closed (the box is open) events are dropped.
     void close(bool closed) { closed_ = closed; }
-    bool closed() const { return closed_; }
 
 private:
     std::function<void()> on_end_;

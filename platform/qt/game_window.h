@@ -53,7 +53,6 @@ public:
     // Shows the window with the keyboard focus and starts the heartbeat.
     void start();
     event_gate& gate() { return gate_; }
-    const platform::clock& timers() const { return clock_; }
     drawing_surface& surface_widget() { return *surface_; }
     // The menu item with this caption (without '&'), for tests.
     QAction* find_action(const QString& caption) const;

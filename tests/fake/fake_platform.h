@@ -142,7 +142,6 @@ public:
     void beats(int n) {
         for (int i = 0; i < n; ++i) beat();
     }
-    platform::clock& timers() { return clock_; }
     menu_item& item(const std::string& caption_without_ampersand);
 
     surface& drawn() { return surface_; }
