@@ -1,5 +1,7 @@
 #include "platform/qt/drawing_surface.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,6 +11,16 @@ namespace platform::qt {
 
 namespace {
 QRgb to_qrgb(rgb c) { return qRgb(c.red, c.green, c.blue); }
+
+// Pixels around a change asked to be repainted with it: a bullet's ring is
+// 3 x 3 pixels and moves one pixel a step, so the old and the new ring lie
+// within 2 pixels of any one of their points.
+constexpr int neighbourhood_px = 3;
+
+// Qt's raster engine hands an image copy of more rows than this to a pool of
+// threads; copying in bands keeps painting on the window's thread and keeps
+// the pool, its threads and their memory from ever being made.
+constexpr int band_rows = 64;
 }  // namespace
 
 drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
@@ -51,14 +63,23 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
 }
 
 void drawing_surface::changed(const QRect& r) {
-    dirty_ |= r;
-    update(dirty_);
+    for (std::size_t i = 0; i < asked_count_; ++i) {
+        if (asked_[i].contains(r)) return;
+    }
+    const QRect around = r.adjusted(-neighbourhood_px, -neighbourhood_px, neighbourhood_px, neighbourhood_px);
+    if (asked_count_ < asked_.size()) asked_[asked_count_++] = around;
+    update(around);
 }
 
 void drawing_surface::paintEvent(QPaintEvent* event) {
-    dirty_ = QRect();
+    asked_count_ = 0;
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    for (const QRect& exposed : event->region()) {
+        for (int top = exposed.top(); top <= exposed.bottom(); top += band_rows) {
+            const QRect band(exposed.left(), top, exposed.width(), std::min(band_rows, exposed.bottom() + 1 - top));
+            painter.drawImage(band, image_, band);
+        }
+    }
 }
 
 }  // namespace platform::qt

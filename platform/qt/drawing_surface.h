@@ -1,7 +1,9 @@
 #pragma once
 // The persistent drawing under every control: a picture of the client area in
 // logical pixels. Drawing touches only the pixels it changes and repaints only
-// their rectangle; painting copies the exposed part.
+// their neighbourhood; painting copies the exposed part.
+
+#include <array>
 
 #include <QImage>
 #include <QWidget>
@@ -23,13 +25,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Marks pixels changed since the last paint. One growing rectangle rather
-    // than a region of single pixels: Qt then paints and sends one rectangle.
+    // Asks for a repaint of changed pixels. A bullet's step changes sixteen
+    // pixels within a few pixels of each other: the first asks for its whole
+    // neighbourhood and the rest find it asked for already, so each bullet
+    // costs one small rectangle a frame, and bullets far apart never merge
+    // into one large one.
     void changed(const QRect& r);
 
     QImage image_;
     QRgb back_ = qRgb(0, 0, 0);
-    QRect dirty_;
+    std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
+    std::size_t asked_count_ = 0;
 };
 
 }  // namespace platform::qt
