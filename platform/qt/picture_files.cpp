@@ -1,6 +1,12 @@
 #include "platform/qt/picture_files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -13,9 +19,30 @@ namespace platform::qt {
 namespace {
 constexpr int picture_side = 32;
 constexpr qint64 largest_picture = 1 << 20;  // a 32 x 32 GIF is a few hundred bytes
+
+// How long a file must have been left alone before its read for its stamp
+// alone to vouch for its bytes: file systems keep times in coarse ticks.
+constexpr long long quiet_ns = 2'000'000'000;
+
+long long nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
 }  // namespace
 
 std::optional<QPixmap> picture_files::read(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        report(path, std::strerror(errno));
+        return std::nullopt;
+    }
+    const file_stamp stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                           nanoseconds(status.st_ctim)};
+    auto known = last_.find(path);
+    if (known != last_.end() && known->second.settled && known->second.stamp == stamp) {
+        return known->second.picture;
+    }
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const bool settled = std::max(stamp.modified_ns, stamp.changed_ns) + quiet_ns < nanoseconds(now);
+
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         report(path, file.errorString().toStdString());
@@ -28,8 +55,11 @@ std::optional<QPixmap> picture_files::read(const std::string& path) {
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    auto known = last_.find(path);
-    if (known != last_.end() && known->second.bytes == bytes) return known->second.picture;
+    if (known != last_.end() && known->second.bytes == bytes) {
+        known->second.stamp = stamp;
+        known->second.settled = settled;
+        return known->second.picture;
+    }
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -42,7 +72,7 @@ std::optional<QPixmap> picture_files::read(const std::string& path) {
         return std::nullopt;
     }
     QPixmap picture = QPixmap::fromImage(image);
-    last_[path] = decoded{bytes, picture};
+    last_[path] = decoded{bytes, picture, stamp, settled};
     return picture;
 }
 
