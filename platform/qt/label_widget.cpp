@@ -1,6 +1,7 @@
 #include "platform/qt/label_widget.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include "platform/qt/font_table.h"
 #include "platform/qt/units.h"
@@ -19,6 +20,8 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         case text_align::right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
         case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     }
+    laid_out_.setTextFormat(Qt::PlainText);
+    laid_out_.setPerformanceHint(QStaticText::AggressiveCaching);
     caption_ = design.caption;
     setText(QString::fromStdString(caption_));
     place();
@@ -29,6 +32,16 @@ void label_widget::set_caption(std::string_view text) {
     caption_ = std::string(text);
     setText(QString::fromStdString(caption_));
     place();
+}
+
+void label_widget::paintEvent(QPaintEvent*) {
+    // The label is as wide as its text, so the text starts at its left edge
+    // whatever the alignment.
+    if (laid_out_.text() != text()) laid_out_.setText(text());
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawStaticText(0, 0, laid_out_);
 }
 
 // The size the text needs, from the font's cached advance of each character:
