@@ -8,9 +8,11 @@
 #include "app/game.h"
 #include "app/layout.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/x11_images.h"
 #include "platform/qt/qt_program.h"
 
 int main(int argc, char* argv[]) {
+    platform::qt::send_pictures_through_the_socket();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorblat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));

@@ -5,8 +5,10 @@
 
 #include "app/layout.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/x11_images.h"
 
 int main(int argc, char* argv[]) {
+    platform::qt::send_pictures_through_the_socket();
     QApplication application(argc, argv);
     platform::qt::game_window window({"zorblat-floor", app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top});
