@@ -110,20 +110,25 @@ void game_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
 
 int game_window::ask_yes_no(const std::string& prompt, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);  // Escape and the close button answer No
+                    QMessageBox::NoButton, this);
+    // Buttons of our own rather than the standard ones: those look for an
+    // icon in the desktop's icon theme, which reads the theme's whole index
+    // into memory the first time a box opens.
+    QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);  // Escape and the close button answer No
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open.
     gate_.close(true);
     clock_.hold(true);
-    const int answer = box.exec();
+    box.exec();
     clock_.hold(false);
     gate_.close(false);
     // Under a bare X server nothing hands the keyboard back to the window.
     activateWindow();
     setFocus();
-    return answer == QMessageBox::Yes ? answer_yes : answer_no;
+    return box.clickedButton() == yes ? answer_yes : answer_no;
 }
 
 void game_window::start() {
