@@ -22,7 +22,6 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="zorblat.pace.debug=true"
 unset WAYLAND_DISPLAY
-clock_ticks=$(getconf CLK_TCK)
 
 # start NAME PROGRAM TITLE: starts it and waits for its window; sets pid_NAME and visible_NAME (ms).
 start() {
@@ -42,7 +41,9 @@ start() {
     printf -v "visible_$name" '%s' "$(((t1 - t0) / 1000000))"
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time of every thread of a process so far, in nanoseconds (the scheduler's
+# own count: clock ticks are too coarse for a process that uses under 1 %).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d", t }'; }
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 
 start floor "$floor" zorblat-floor
@@ -50,25 +51,30 @@ start game "$game" zorblat
 xdotool windowfocus --sync "$window_game"
 xdotool key --delay 80 alt+g Right Right Down Down Return space  # a game with 3 hit points, firing
 sleep 1
-floor_start=$(cpu_ticks "$pid_floor")
-game_start=$(cpu_ticks "$pid_game")
-# Play: answer every end-of-game box Yes and fire again, so that a game runs throughout.
-for _ in $(seq $((seconds * 2))); do
+# Play for the given seconds of game time: every half second, answer an
+# end-of-game box Yes and fire again, so that a game runs throughout. A half
+# second in which a box stood open, with the game's clock held, is not play
+# and counts for neither program.
+played_ns=0 floor_cpu=0 game_cpu=0
+end=$(($(date +%s) + seconds * 3))
+while [ "$played_ns" -lt $((seconds * 1000000000)) ] && [ "$(date +%s)" -lt "$end" ]; do
+    t0=$(date +%s%N) f0=$(cpu_ns "$pid_floor") g0=$(cpu_ns "$pid_game")
+    sleep 0.5
     box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+    t1=$(date +%s%N) f1=$(cpu_ns "$pid_floor") g1=$(cpu_ns "$pid_game")
     if [ -n "$box" ]; then
         xdotool windowfocus --sync "$box" key Return
         xdotool windowfocus --sync "$window_game" key space
+    else
+        played_ns=$((played_ns + t1 - t0)) floor_cpu=$((floor_cpu + f1 - f0)) game_cpu=$((game_cpu + g1 - g0))
     fi
-    sleep 0.5
 done
-floor_cpu=$(( $(cpu_ticks "$pid_floor") - floor_start ))
-game_cpu=$(( $(cpu_ticks "$pid_game") - game_start ))
 floor_rss=$(peak_kb "$pid_floor")
 game_rss=$(peak_kb "$pid_game")
 pace=$(grep 'pace:' "$work/game.err" | tail -n 1)
 floor_pace=$(grep 'pace:' "$work/floor.err" | tail -n 1)
 
-share() { awk -v t="$1" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
+share() { awk -v t="$1" -v s="$played_ns" 'BEGIN { printf "%.2f", 100 * t / s }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 verdict() { awk -v r="$1" -v limit="$2" 'BEGIN { print (r <= limit) ? "within" : "MISSED" }'; }
 
@@ -78,7 +84,7 @@ cpu_ratio=$(ratio "$game_cpu" "$floor_cpu")
 rss_ratio=$(ratio "$game_rss" "$floor_rss")
 visible_ratio=$(ratio "$visible_game" "$visible_floor")
 p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
-echo "measured over ${seconds} s of play on $(nproc) cores"
+echo "measured over $((played_ns / 1000000)) ms of play on $(nproc) cores"
 printf '%-22s %12s %12s %8s %8s %s\n' "" zorblat floor ratio budget ""
 printf '%-22s %11s%% %11s%% %8s %8s %s\n' "CPU share of a core" "$game_share" "$floor_share" "$cpu_ratio" 1.3 "$(verdict "$cpu_ratio" 1.3)"
 printf '%-22s %10s kB %9s kB %8s %8s %s\n' "peak resident memory" "$game_rss" "$floor_rss" "$rss_ratio" 1.1 "$(verdict "$rss_ratio" 1.1)"
