@@ -1,5 +1,6 @@
 #include "platform/qt/label_widget.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,8 +21,7 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         case text_align::right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
         case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     }
-    laid_out_.setTextFormat(Qt::PlainText);
-    laid_out_.setPerformanceHint(QStaticText::AggressiveCaching);
+    fixed_pitch_ = QFontInfo(font()).fixedPitch();
     caption_ = design.caption;
     setText(QString::fromStdString(caption_));
     place();
@@ -34,14 +34,44 @@ void label_widget::set_caption(std::string_view text) {
     place();
 }
 
-void label_widget::paintEvent(QPaintEvent*) {
-    // The label is as wide as its text, so the text starts at its left edge
-    // whatever the alignment.
-    if (laid_out_.text() != text()) laid_out_.setText(text());
+void label_widget::paintEvent(QPaintEvent* event) {
+    if (!fixed_pitch_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // In a fixed-pitch font the text is its characters side by side, each
+    // shaped once for the life of the label: the enemies' positions change
+    // with every step, and a QLabel shapes its text anew at every paint. The
+    // advances are the fractional ones a layout of the whole text uses, so
+    // every glyph lands on the pixel it would have had.
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(0, 0, laid_out_);
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
+    qreal x = text_left(width);
+    for (const QChar ch : text()) {
+        auto [glyph, made] = glyphs_.try_emplace(ch.unicode());
+        if (made) {
+            glyph->second.setTextFormat(Qt::PlainText);
+            glyph->second.setPerformanceHint(QStaticText::AggressiveCaching);
+            glyph->second.setText(QString(ch));
+        }
+        painter.drawStaticText(QPointF(x, 0), glyph->second);
+        x += metrics.horizontalAdvance(ch);
+    }
+}
+
+// Where text of this width starts in the label, as a QLabel aligns it: the
+// label is sized from whole-pixel advances and so may be a pixel or two wider.
+qreal label_widget::text_left(qreal text_width) const {
+    switch (design_.align) {
+        case text_align::right: return width() - text_width;
+        case text_align::centre: return (width() - text_width) / 2;
+        case text_align::left: break;
+    }
+    return 0;
 }
 
 // The size the text needs, from the font's cached advance of each character:
@@ -49,7 +79,7 @@ void label_widget::paintEvent(QPaintEvent*) {
 // change, and the enemies' labels change with every step. Italics lean out
 // of their advances by a little.
 QSize label_widget::fit() const {
-    const QFontMetrics metrics(font());
+    const QFontMetricsF metrics(font());
     int width = 0;
     for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
     if (font().italic()) width += metrics.averageCharWidth() / 2;

@@ -1,6 +1,8 @@
 #pragma once
 // An auto-sized, transparent label that keeps the edge its alignment names.
 
+#include <unordered_map>
+
 #include <QLabel>
 #include <QStaticText>
 
@@ -15,18 +17,18 @@ public:
     std::string caption() const override { return caption_; }
 
 protected:
-    // Draws the text from its laid-out form, kept until the caption changes:
-    // a QLabel shapes its text anew at every paint, and the drawing under an
-    // enemy's label changes with every step of it.
+    // Draws a fixed-pitch text from characters shaped once (see the .cpp).
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize fit() const;
+    qreal text_left(qreal text_width) const;
     void place();
 
     label_layout design_;
     std::string caption_;
-    QStaticText laid_out_;
+    bool fixed_pitch_ = false;
+    std::unordered_map<char16_t, QStaticText> glyphs_;  // each character met so far
 };
 
 }  // namespace platform::qt

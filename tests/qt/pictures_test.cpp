@@ -1,4 +1,4 @@
-// Reading pictures and fonts on Qt.
+// Reading pictures and fonts, and drawing label texts, on Qt.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,13 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/qt/font_table.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/picture_files.h"
 #include "platform/qt/sprite_widget.h"
 
@@ -146,3 +149,57 @@ TEST(pictures, are_read_anew_at_every_load_so_a_changed_file_shows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label draws a fixed-pitch text character by character; every pixel must
+// be where a QLabel of the same font, size and alignment puts it.
+struct label_case {
+    const char* family;
+    platform::text_align align;
+    const char* text;
+};
+
+class label_text_drawing : public testing::TestWithParam<label_case> {};
+
+TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
+    const label_case c = GetParam();
+    QWidget parent;
+    platform::label_layout design;
+    design.left = 600;
+    design.top = 600;
+    design.width = 2400;
+    design.align = c.align;
+    design.font = {c.family, 9.75F, true, false};
+    design.caption = "0";
+    platform::qt::label_widget label(&parent, design);
+    label.set_caption(c.text);
+    label.set_caption(std::string(c.text) + " ");  // a second text reuses the characters shaped for the first
+    label.set_caption(c.text);
+
+    QLabel plain(QString::fromUtf8(c.text), &parent);
+    plain.setFont(label.font());
+    plain.setAlignment(label.alignment());
+    plain.setGeometry(label.geometry());
+    auto drawn = [](QWidget& w) {
+        QImage image(w.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_EQ(drawn(label), drawn(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    fixed_and_proportional, label_text_drawing,
+    testing::Values(label_case{"Lucida Console", platform::text_align::left, "512, 3584"},
+                    label_case{"Lucida Console", platform::text_align::right, "3584, 512"},
+                    label_case{"Lucida Console", platform::text_align::centre, "-1, 1728"},
+                    label_case{"Terminal", platform::text_align::left, "HitPoint:  3"},
+                    label_case{"Terminal", platform::text_align::right, " 1/3"},
+                    label_case{"MS Sans Serif", platform::text_align::right, "captured"},
+                    label_case{"Small Fonts", platform::text_align::centre, "0/3"}));
+
+}  // namespace
+
