@@ -1,5 +1,13 @@
 // The floor the game's cost is measured against: the same kind of window with a
 // menu bar and six timers on the same 64 Hz clock, whose handlers do nothing.
+//
+//   zorblat-floor [--one-sprite]
+//
+// With --one-sprite, one handler walks one picture a pixel a beat to and fro
+// across the window: the least any animation in the window costs, which tells
+// the cost of moving pictures at all from the cost of the game's rules.
+
+#include <cstring>
 
 #include <QApplication>
 
@@ -10,14 +18,26 @@
 int main(int argc, char* argv[]) {
     platform::qt::send_pictures_through_the_socket();
     QApplication application(argc, argv);
-    platform::qt::game_window window({"zorblat-floor", app::layout::client_width, app::layout::client_height,
+    const bool one_sprite = argc > 1 && std::strcmp(argv[1], "--one-sprite") == 0;
+    platform::qt::game_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor",
+                                      app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top});
     auto& game_menu = window.add_menu_item(nullptr, "&Game", "", nullptr);
     window.add_menu_item(&game_menu, "&Pause", "Ctrl+P", [] {});
     window.add_menu_item(&game_menu, "&Exit", "Ctrl+X", [] { QCoreApplication::exit(0); });
     auto& help = window.add_menu_item(nullptr, "&Help", "", nullptr);
     window.add_menu_item(&help, "About.", "", [] {});
+    platform::sprite* walker = one_sprite ? &window.add_sprite(true) : nullptr;
+    float step = 15;  // twips: one pixel
+    const float far_left = app::layout::client_width - 480;
     for (int interval : {1000, 50, 1, 1000, 1, 1}) window.add_timer(interval, [] {});
+    if (walker) {
+        walker->set_top(1500);
+        window.add_timer(1, [&] {
+            if (walker->left() + step < 0 || walker->left() + step > far_left) step = -step;
+            walker->set_left(walker->left() + step);
+        });
+    }
     window.start();
     return QApplication::exec();
 }

@@ -79,7 +79,7 @@ qreal label_widget::text_left(qreal text_width) const {
 // change, and the enemies' labels change with every step. Italics lean out
 // of their advances by a little.
 QSize label_widget::fit() const {
-    const QFontMetricsF metrics(font());
+    const QFontMetrics metrics(font());
     int width = 0;
     for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
     if (font().italic()) width += metrics.averageCharWidth() / 2;
