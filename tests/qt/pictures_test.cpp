@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <QBuffer>
 #include <QFontInfo>
@@ -146,6 +149,29 @@ TEST(pictures, are_read_anew_at_every_load_so_a_changed_file_shows) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(sprite.picture().toImage(), files.read(assets + "/qel_fron_01.gif")->toImage())
         << "a file gone since leaves the last picture";
+}
+
+TEST(pictures, a_file_rewritten_under_its_old_time_shows_anew) {
+    // A picture left alone for an hour is then copied over with its old
+    // modification time kept, as cp -p or an unpacked archive does: only the
+    // change time tells that its bytes are new.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/qel_left_02.gif";
+    const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto copy = [&](const char* from) {
+        std::filesystem::copy_file(assets + "/" + from, path, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::last_write_time(path, an_hour_ago);
+    };
+    ASSERT_EQ(std::filesystem::file_size(assets + "/qel_left_02.gif"),
+              std::filesystem::file_size(assets + "/qel_righ_02.gif"))
+        << "the two pictures should be the same size, so that size alone cannot tell them apart";
+    picture_files files;
+    copy("qel_left_02.gif");
+    // Quiet long enough for its stamp alone to vouch for its bytes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(files.read(path)->toImage(), files.read(assets + "/qel_left_02.gif")->toImage());
+    copy("qel_righ_02.gif");
+    EXPECT_EQ(files.read(path)->toImage(), files.read(assets + "/qel_righ_02.gif")->toImage());
 }
 
 }  // namespace
