@@ -33,6 +33,11 @@ std::optional<QPixmap> picture_files::read(const std::string& path) {
         report(path, std::strerror(errno));
         return std::nullopt;
     }
+    // Only a plain file: reading a pipe nobody writes to would hang the game.
+    if (!S_ISREG(status.st_mode)) {
+        report(path, "not a plain file");
+        return std::nullopt;
+    }
     const file_stamp stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
                            nanoseconds(status.st_ctim)};
     auto known = last_.find(path);

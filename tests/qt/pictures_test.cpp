@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
@@ -57,7 +59,7 @@ TEST(pictures, the_two_frames_and_the_facings_differ) {
 
 struct bad_picture {
     const char* name;
-    std::string content;  // written to the file; "<none>" writes no file
+    std::string content;  // written to the file; "<none>" makes none, "<fifo>" and "<directory>" make those
     friend void PrintTo(const bad_picture& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -66,7 +68,11 @@ class bad_pictures : public testing::TestWithParam<bad_picture> {};
 TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/" + GetParam().name;
-    if (GetParam().content != "<none>") {
+    if (GetParam().content == "<fifo>") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // nobody writes to it: reading it would wait for ever
+    } else if (GetParam().content == "<directory>") {
+        std::filesystem::create_directory(path);
+    } else if (GetParam().content != "<none>") {
         std::ofstream(path, std::ios::binary) << GetParam().content;
     }
     picture_files files;
@@ -104,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(files, bad_pictures,
                          testing::Values(bad_picture{"missing.gif", "<none>"}, bad_picture{"empty.gif", ""},
                                          bad_picture{"text.gif", "this is not a picture"},
                                          bad_picture{"truncated.gif", truncated_gif()},
-                                         bad_picture{"small.gif", small_png()}));
+                                         bad_picture{"small.gif", small_png()},
+                                         bad_picture{"fifo.gif", "<fifo>"},
+                                         bad_picture{"directory.gif", "<directory>"}));
 
 TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
     const QFont console = platform::qt::font_for({"Lucida Console", 9.75F, true, false});
