@@ -76,7 +76,6 @@ while [ "$played_ns" -lt $((seconds * 1000000000)) ] && [ "$(date +%s)" -lt "$en
 done
 floor_rss=$(peak_kb "$pid_floor")
 game_rss=$(peak_kb "$pid_game")
-pace=$(grep 'pace:' "$work/game.err" | tail -n 1)
 floor_pace=$(grep 'pace:' "$work/floor.err" | tail -n 1)
 # The game's pace from its liveliest five seconds: one in which a box stood
 # open shows the held clock, not the pace.

@@ -12,6 +12,7 @@ namespace {
 
 using testing_support::game_fixture;
 using testing_support::place;
+using testing_support::put;
 
 struct step_case {
     const char* what;
@@ -30,12 +31,8 @@ TEST_P(enemy_steps, end_where_the_rules_allow_with_the_last_heading_drawn) {
     const auto& c = GetParam();
     click(game.one);
     platform::sprite* others[] = {game.enemy[1], game.enemy[2], game.Image1};
-    for (std::size_t k = 0; k < c.others.size(); ++k) {
-        others[k]->set_left(c.others[k].left);
-        others[k]->set_top(c.others[k].top);
-    }
-    enemy(0).set_left(c.from.left);
-    enemy(0).set_top(c.from.top);
+    for (std::size_t k = 0; k < c.others.size(); ++k) put(*others[k], c.others[k]);
+    put(enemy(0), c.from);
     auto& e = game.state.enemies[0];
     e.left = static_cast<std::int16_t>(c.from.left);  // as the decision tick sampled it
     e.top = static_cast<std::int16_t>(c.from.top);

@@ -13,6 +13,11 @@ struct place {
     float left, top;
 };
 
+inline void put(platform::sprite& s, place p) {
+    s.set_left(p.left);
+    s.set_top(p.top);
+}
+
 struct game_fixture : testing::Test {
     fake::window window;
     fake::program program;

@@ -11,6 +11,7 @@ namespace {
 
 using testing_support::game_fixture;
 using testing_support::place;
+using testing_support::put;
 
 struct step_case {
     const char* what;
@@ -26,12 +27,8 @@ class player_steps : public game_fixture, public testing::WithParamInterface<ste
 TEST_P(player_steps, end_where_the_rules_allow) {
     const auto& c = GetParam();
     click(game.one);
-    for (std::size_t i = 0; i < c.enemies.size(); ++i) {
-        enemy(static_cast<int>(i)).set_left(c.enemies[i].left);
-        enemy(static_cast<int>(i)).set_top(c.enemies[i].top);
-    }
-    player().set_left(c.from.left);
-    player().set_top(c.from.top);
+    for (std::size_t i = 0; i < c.enemies.size(); ++i) put(enemy(static_cast<int>(i)), c.enemies[i]);
+    put(player(), c.from);
     game.state.cur_key = static_cast<std::int16_t>(c.key);
     game.state.player_move_request = 1;
     game.timer2();
@@ -82,11 +79,9 @@ TEST_P(sprites_meet, when_an_edge_of_the_mover_lies_within_the_other) {
     const auto& c = GetParam();
     fake::sprite mover(false);
     fake::sprite other(false);
-    mover.set_left(c.mover.left);
-    mover.set_top(c.mover.top);
+    put(mover, c.mover);
     mover.w = mover.h = c.mover_size;
-    other.set_left(c.other.left);
-    other.set_top(c.other.top);
+    put(other, c.other);
     other.w = other.h = c.other_size;
     EXPECT_EQ(core::sprites_meet(mover, other), c.meet);
 }
