@@ -10,9 +10,11 @@
 #include "platform/qt/game_window.h"
 #include "platform/qt/x11_images.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/whole_scale.h"
 
 int main(int argc, char* argv[]) {
     platform::qt::send_pictures_through_the_socket();
+    platform::qt::round_scale_to_whole_pixels();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorblat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));

@@ -9,6 +9,9 @@ form_window::form_window(QWidget* owner, const form_layout& design) : QWidget(ow
     setWindowTitle(QString::fromStdString(design.caption));
     setFixedSize(to_pixels(design.width), to_pixels(design.height));
     setFocusPolicy(Qt::NoFocus);
+    // Opened in play, it must not take the keyboard from the game window,
+    // under any window manager; a click into it may, as the player means it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 // Showing an open window again leaves it as it is.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_table.h"
@@ -117,13 +118,16 @@ int game_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
-    box.setEscapeButton(no);  // Escape and the close button answer No
+    box.setEscapeButton(no);  // the close button answers No
+    const box_key_filter keys(box, *yes, *no);
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open.
     gate_.close(true);
-    clock_.hold(true);
+    box_open_ = true;
+    hold_clock();
     box.exec();
-    clock_.hold(false);
+    box_open_ = false;
+    hold_clock();
     gate_.close(false);
     // Under a bare X server nothing hands the keyboard back to the window.
     activateWindow();
@@ -172,6 +176,16 @@ bool game_window::is_menu_shortcut(const QKeyEvent* e) const {
     }
     return false;
 }
+
+void game_window::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) {
+        minimised_ = isMinimized();
+        hold_clock();
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void game_window::hold_clock() { clock_.hold(box_open_ || minimised_); }
 
 void game_window::closeEvent(QCloseEvent* e) {
     // The close button ends the program like Exit.

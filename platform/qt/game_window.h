@@ -60,10 +60,14 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void key_press(QKeyEvent* e);
     bool is_menu_shortcut(const QKeyEvent* e) const;
+    // The clock is held while the box is open and while the window is
+    // minimised: a game nobody can see or answer does not go on.
+    void hold_clock();
 
     event_gate gate_;
     platform::clock clock_;
@@ -74,6 +78,8 @@ private:
     std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
+    bool box_open_ = false;
+    bool minimised_ = false;
 };
 
 }  // namespace platform::qt

@@ -43,7 +43,7 @@ expect_exit 0
 (cd "$build" && cpack -G DEB -B "$work_dir/package" >/dev/null) || fail "cpack"
 deb=$(ls "$work_dir"/package/zorblat_*.deb) || fail "no package made"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 fonts-dejavu-core fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 qt6-wayland fonts-dejavu-core fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

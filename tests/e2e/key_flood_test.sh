@@ -13,7 +13,7 @@ keys_pool=(Left Right Up Down Left Right Up Down space space a q z m Return Tab
 flood=()
 RANDOM=${FLOOD_SEED:-$$}
 for _ in $(seq 3000); do flood+=("${keys_pool[RANDOM % ${#keys_pool[@]}]}"); done
-xdotool windowfocus --sync "$window_id"
+give_focus "$window_id"
 xdotool key --delay 0 "${flood[@]}"
 sleep 1
 

@@ -1,16 +1,20 @@
 # Shared by the end-to-end tests: a private Xvfb, the game started in it, and
 # helpers to type keys and read pixels. Source it; it cleans up on exit.
+# With ZORBLAT_E2E_DESKTOP=openbox the X server runs a window manager, as a
+# player's desktop does; by default it is bare.
 
 game_binary=${1:?usage: $0 path/to/zorblat}
 work_dir=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
-
+wm_pid=""
 bus_pid=""
+desktop=${ZORBLAT_E2E_DESKTOP:-bare}
 
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
     [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work_dir"
 }
@@ -32,6 +36,33 @@ start_x() {
     export DISPLAY=":$(cat "$work_dir/display")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    case "$desktop" in
+        bare) ;;
+        openbox) start_openbox ;;
+        *) fail "unknown desktop $desktop" ;;
+    esac
+}
+
+# openbox, with no configuration of the user's: it is up once it has named
+# itself on the root window.
+start_openbox() {
+    mkdir -p "$work_dir/config"
+    XDG_CONFIG_HOME="$work_dir/config" openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# Gives a window the keyboard: through the window manager where there is one.
+give_focus() {
+    if [ "$desktop" = bare ]; then
+        xdotool windowfocus --sync "$1"
+    else
+        xdotool windowactivate --sync "$1" 2>/dev/null
+    fi
 }
 
 # Starts the game and waits for its window; sets game_pid and window_id.
@@ -41,11 +72,11 @@ start_game() {
     window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
     [ -n "$window_id" ] || fail "no window titled zorblat"
     sleep 0.5
-    xdotool windowfocus --sync "$window_id"
+    give_focus "$window_id"
 }
 
 keys() {
-    xdotool windowfocus --sync "$window_id"
+    give_focus "$window_id"
     xdotool key --delay 60 "$@"
 }
 
@@ -85,13 +116,15 @@ player_at() {
         -format '%@' info: | awk -F'[x+]' 'NF == 4 { print $3 - 5, $4 - 4 }'
 }
 
-# The client area's top-left corner on the screen, below the menu bar: sets x0 and y0.
+# The client area's top-left corner on the screen, below the menu bar: sets
+# x0 and y0, and the window's width and height (menu bar included). A window
+# manager puts its frame at (20, 55) and the window inside it.
 find_client() {
-    geometry=$(xdotool getwindowgeometry "$window_id")
-    width=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
-    height=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
-    x0=20
-    y0=$((55 + height - 299))
+    geometry=$(xwininfo -id "$window_id")
+    width=$(echo "$geometry" | sed -n 's/^ *Width: *//p')
+    height=$(echo "$geometry" | sed -n 's/^ *Height: *//p')
+    x0=$(echo "$geometry" | sed -n 's/^ *Absolute upper-left X: *//p')
+    y0=$(($(echo "$geometry" | sed -n 's/^ *Absolute upper-left Y: *//p') + height - 299))
 }
 
 # A session bus with the accessibility registry, so that the labels the game
@@ -114,7 +147,9 @@ answer_box() {
     local box
     box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
     if [ -n "$box" ]; then
-        xdotool windowfocus --sync "$box" key Return
+        give_focus "$box"
+        sleep 0.6  # keys in the box's first half second are ignored
+        xdotool key Return
         sleep 0.3
     fi
 }

@@ -253,8 +253,10 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
     });
     bool saw_no_icon = false;
     int box_count = 0;
-    // Answer each box after half a second: the first with Enter (Yes), the second with Escape (No).
+    // Answer each box once its first half second is over: the first with
+    // Enter (Yes), the second with Escape (No).
     QTimer answerer;
+    answerer.setSingleShot(true);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
@@ -265,7 +267,11 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
         QTest::keyClick(&w, Qt::Key_Left);  // a key for the game while the box is open
         QTest::keyClick(box, box_count == 1 ? Qt::Key_Return : Qt::Key_Escape);
     });
-    answerer.start(500);
+    QTimer watcher;  // arms the answerer whenever a box opens
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() && !answerer.isActive()) answerer.start(700);
+    });
+    watcher.start(20);
     w.start();
     QTest::qWait(2500);
     EXPECT_EQ(answers, (std::vector<int>{6, 7}));

@@ -1,0 +1,71 @@
+#include "platform/qt/box_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform::qt {
+
+box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, qint64 ms_open) {
+    if (auto_repeat || ms_open < box_grace_ms) return box_key::ignore;
+    // Ctrl, Alt or Meta with a key is a shortcut meant for the game or the
+    // desktop, never an answer.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return box_key::ignore;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Y:
+        return box_key::yes;
+    case Qt::Key_Escape:
+    case Qt::Key_N:
+        return box_key::no;
+    case Qt::Key_Space:
+        return box_key::press_focused;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return box_key::pass;
+    default:
+        return box_key::ignore;
+    }
+}
+
+box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no)
+    : box_(box), yes_(yes), no_(no) {
+    open_.start();
+    // On the application: a key goes to the box's focused button, not to the box.
+    qApp->installEventFilter(this);
+}
+
+box_key_filter::~box_key_filter() { qApp->removeEventFilter(this); }
+
+bool box_key_filter::eventFilter(QObject* target, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || widget->window() != &box_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const box_key action = answer_for(key->key(), key->modifiers(), key->isAutoRepeat(), open_.elapsed());
+    if (action == box_key::pass) return false;
+    // Taken as a shortcut override, a key reaches this filter as a press
+    // rather than working a button's access key; a release is never let
+    // through, as a button clicks on the release of Space.
+    event->accept();
+    if (type != QEvent::KeyPress) return true;
+    switch (action) {
+    case box_key::yes:
+        yes_.click();
+        break;
+    case box_key::no:
+        no_.click();
+        break;
+    case box_key::press_focused:
+        if (auto* button = qobject_cast<QPushButton*>(box_.focusWidget())) button->click();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,21 @@
+#pragma once
+// The game is pixel art: at a desktop scale of 1.5 a one-pixel dot would be
+// drawn one or two device pixels wide by turns, and a bullet's ring loses its
+// shape. The desktop's scale factor is rounded to a whole number instead (1.5
+// becomes 2), whether it comes from the screen's dots per inch or from the
+// per-screen factors a desktop hands Qt applications in QT_SCREEN_SCALE_FACTORS,
+// unless the player chose Qt's rounding policy themselves. QT_SCALE_FACTOR,
+// the player's own enlargement, is applied as given.
+
+#include <string>
+
+namespace platform::qt {
+
+// QT_SCREEN_SCALE_FACTORS with every factor rounded to a whole number, at
+// least 1: "1.5;DP-1=2.25" becomes "2;DP-1=2". What is not a number is kept.
+std::string whole_screen_factors(const std::string& factors);
+
+// Call before the QApplication is made.
+void round_scale_to_whole_pixels();
+
+}  // namespace platform::qt

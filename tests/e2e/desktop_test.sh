@@ -1,0 +1,102 @@
+#!/bin/bash
+# The real program on Xvfb under a window manager (openbox), where focus,
+# minimising and the frame's close button exist: the end-of-game box answers
+# only keys meant for it, Help and About leave the keyboard on the game, a
+# minimised window holds the game, and the frame's close button ends it.
+set -u
+ZORBLAT_E2E_DESKTOP=openbox
+. "$(dirname "$0")/x_session.sh"
+start_x
+start_accessibility
+
+# The end-of-game box, once open: waits up to 60 s for a game with 1 hit
+# point to be lost (the enemies soon find a player who stands still).
+wait_for_box() {
+    box=""
+    for _ in $(seq 1200); do
+        box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+        [ -n "$box" ] && return
+        sleep 0.05
+    done
+    fail "no end-of-game box within 60 s"
+}
+box_is_open() { xdotool search --onlyvisible --name 'YOU' >/dev/null 2>&1; }
+running() { kill -0 "$game_pid" 2>/dev/null; }
+new_game_with_one_hit_point() { keys alt+g Right Right Down Return; }  # Game, New, Hitpoint, 1
+
+# --- Help and About in play leave the keyboard with the game
+start_game
+find_client
+keys alt+g Right Right Down Down Return   # 3 hit points: long enough to look
+sleep 0.3
+for item in "Return" "Down Return"; do    # This game., About.
+    keys alt+h $item
+    sleep 0.8
+    [ "$(xdotool getactivewindow)" = "$window_id" ] || fail "opening a Help item took the keyboard"
+    screenshot before_turn
+    xdotool key Left                      # to whatever has the keyboard: the game
+    sleep 0.3
+    screenshot after_turn
+    [ "$(region before_turn 32 32 $((x0 + 34)) $((y0 + 34)))" != "$(region after_turn 32 32 $((x0 + 34)) $((y0 + 34)))" ] ||
+        fail "an arrow did not turn the player with a Help window open"
+    xdotool key Down                      # face down again for the next round
+done
+
+# --- minimised, the game is held; restored, it goes on
+mapfile -t playing < <(read_labels)
+[ "${#playing[@]}" -eq 7 ] || fail "read ${#playing[@]} labels"
+xdotool windowminimize --sync "$window_id"
+sleep 0.5
+mapfile -t minimised < <(read_labels)
+sleep 3
+mapfile -t later < <(read_labels)
+[ "${minimised[*]}" = "${later[*]}" ] || fail "the game went on while minimised: ${minimised[*]} / ${later[*]}"
+xdotool windowactivate --sync "$window_id"
+sleep 3
+mapfile -t restored < <(read_labels)
+[ "${restored[*]}" != "${later[*]}" ] || fail "the game did not go on after restoring: ${restored[*]}"
+quit_with_ctrl_x
+expect_exit 0
+
+# --- the box: keys from play never answer it, and the focus stays on Yes
+start_game
+new_game_with_one_hit_point
+wait_for_box
+xdotool key --delay 0 Right space Return n   # within its first half second: nothing
+sleep 0.3
+box_is_open || fail "a key in the box's first half second answered it"
+sleep 0.5
+xdotool key Right                            # arrows do not move the focus to No
+sleep 0.1
+xdotool key space                            # so Space answers Yes
+sleep 0.5
+running || fail "Right then Space ended the program"
+box_is_open && fail "Space did not answer the box"
+for answer in Return y; do
+    wait_for_box
+    sleep 0.7
+    xdotool key "$answer"
+    sleep 0.5
+    running || fail "$answer ended the program"
+    box_is_open && fail "$answer did not answer the box"
+done
+wait_for_box
+sleep 0.7
+xdotool key n
+expect_exit 0
+
+start_game
+new_game_with_one_hit_point
+wait_for_box
+sleep 0.7
+xdotool key Escape
+expect_exit 0
+
+# --- the close button of the frame ends the program like Exit
+start_game
+find_client
+# openbox draws its close button at the right end of the title bar, above the window.
+xdotool mousemove $((x0 + width - 11)) $((y0 - (height - 299) - 11)) click 1
+expect_exit 0
+
+echo "end-to-end desktop: all passed"

@@ -1,0 +1,143 @@
+// What the game window does for a player on a real desktop: the end-of-game
+// box answers only keys meant for it, Help and About never take the keyboard,
+// a minimised window holds the clock, and scale factors stay whole.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/box_keys.h"
+#include "platform/qt/drawing_surface.h"
+#include "platform/qt/whole_scale.h"
+#include "tests/qt/qt_support.h"
+
+namespace {
+
+using platform::qt::box_key;
+
+struct key_case {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool auto_repeat;
+    qint64 ms_open;
+    box_key expected;
+};
+
+TEST(box_keys, answer_only_keys_meant_for_the_box) {
+    const key_case cases[] = {
+        {"Enter after the grace", Qt::Key_Return, Qt::NoModifier, false, 600, box_key::yes},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false, 600, box_key::yes},
+        {"Y", Qt::Key_Y, Qt::NoModifier, false, 600, box_key::yes},
+        {"Shift+Y", Qt::Key_Y, Qt::ShiftModifier, false, 600, box_key::yes},
+        {"N", Qt::Key_N, Qt::NoModifier, false, 600, box_key::no},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false, 600, box_key::no},
+        {"Space presses the focused button", Qt::Key_Space, Qt::NoModifier, false, 600, box_key::press_focused},
+        {"Tab moves the focus", Qt::Key_Tab, Qt::NoModifier, false, 600, box_key::pass},
+        {"Right never moves the focus", Qt::Key_Right, Qt::NoModifier, false, 600, box_key::ignore},
+        {"Left", Qt::Key_Left, Qt::NoModifier, false, 600, box_key::ignore},
+        {"Down", Qt::Key_Down, Qt::NoModifier, false, 600, box_key::ignore},
+        {"Up", Qt::Key_Up, Qt::NoModifier, false, 600, box_key::ignore},
+        {"any other letter", Qt::Key_G, Qt::NoModifier, false, 600, box_key::ignore},
+        {"Alt+Y, a button's access key", Qt::Key_Y, Qt::AltModifier, false, 600, box_key::ignore},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, false, 600, box_key::ignore},
+        {"Enter in the first half second", Qt::Key_Return, Qt::NoModifier, false, 499, box_key::ignore},
+        {"Space in the first half second", Qt::Key_Space, Qt::NoModifier, false, 0, box_key::ignore},
+        {"Escape in the first half second", Qt::Key_Escape, Qt::NoModifier, false, 100, box_key::ignore},
+        {"Enter just at the end of the grace", Qt::Key_Return, Qt::NoModifier, false, 500, box_key::yes},
+        {"Space held from play", Qt::Key_Space, Qt::NoModifier, true, 5000, box_key::ignore},
+        {"Enter held from play", Qt::Key_Return, Qt::NoModifier, true, 5000, box_key::ignore},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::qt::answer_for(c.key, c.modifiers, c.auto_repeat, c.ms_open), c.expected) << c.what;
+    }
+}
+
+// Opens a box and runs keys into it, one at a time, at the given times after
+// it showed; returns the answer, or 0 if the box was still open at the end.
+int answer_of(const std::vector<std::pair<int, Qt::Key>>& keys_at_ms) {
+    qt_support::test_window w;
+    w.start();
+    int answer = 0;
+    QTimer::singleShot(0, [&] {
+        for (const auto& [ms, key] : keys_at_ms) {
+            QTimer::singleShot(ms, [key = key] {
+                if (auto* box = QApplication::activeModalWidget()) {
+                    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+                    QTest::keyClick(target, key);
+                }
+            });
+        }
+        QTimer::singleShot(1500, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+        });
+    });
+    const int got = w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ");
+    answer = QTest::currentTestFailed() ? -1 : got;
+    return answer;
+}
+
+TEST(box_keys, a_stray_arrow_then_space_answers_yes_and_keys_from_play_answer_nothing) {
+    // Right, then Space: the focus never left Yes.
+    EXPECT_EQ(answer_of({{700, Qt::Key_Right}, {800, Qt::Key_Space}}), platform::answer_yes);
+    EXPECT_EQ(answer_of({{700, Qt::Key_N}}), platform::answer_no);
+    EXPECT_EQ(answer_of({{700, Qt::Key_Y}}), platform::answer_yes);
+    // Keys in the first half second: the box stays open until the closing
+    // above ends it, which answers No, as its close button does.
+    EXPECT_EQ(answer_of({{100, Qt::Key_Return}, {200, Qt::Key_Space}, {300, Qt::Key_Y}}), platform::answer_no);
+}
+
+TEST(desktop, help_and_about_show_without_taking_the_keyboard) {
+    qt_support::qt_game g;
+    g.window.start();
+    g.window.find_action("This game.")->trigger();
+    g.window.find_action("About.")->trigger();
+    int tools = 0;
+    for (auto* w : g.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow()) continue;
+        ++tools;
+        EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating)) << w->windowTitle().toStdString();
+    }
+    EXPECT_EQ(tools, 2);
+}
+
+TEST(desktop, a_minimised_window_holds_the_clock_and_a_restored_one_runs_it) {
+    qt_support::test_window w;
+    int beats = 0;
+    w.add_timer(1, [&] { ++beats; });
+    w.start();
+    QTest::qWait(200);
+    EXPECT_GT(beats, 0);
+    w.setWindowState(Qt::WindowMinimized);
+    const int at_minimise = beats;
+    QTest::qWait(400);
+    EXPECT_EQ(beats, at_minimise) << "no timer fires while minimised";
+    w.setWindowState(Qt::WindowNoState);
+    QTest::qWait(400);
+    EXPECT_GT(beats, at_minimise + 10) << "the clock runs again once restored";
+    EXPECT_LT(beats, at_minimise + 40) << "and the time spent minimised does not come out as a burst";
+}
+
+TEST(desktop, screen_scale_factors_are_rounded_to_whole_numbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.5", "2"},
+        {"1.25", "1"},
+        {"2", "2"},
+        {"0.5", "1"},
+        {"1.5;1.75", "2;2"},
+        {"DP-1=1.5,HDMI-1=2.6", "DP-1=2,HDMI-1=3"},
+        {"eDP-1=x", "eDP-1=x"},
+        {"", ""},
+    };
+    for (const auto& [given, expected] : cases) {
+        EXPECT_EQ(platform::qt::whole_screen_factors(given), expected) << given;
+    }
+}
+
+}  // namespace
