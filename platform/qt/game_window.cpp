@@ -138,6 +138,7 @@ int game_window::ask_yes_no(const std::string& prompt, const std::string& title)
 void game_window::start() {
     setFixedSize(sizeHint());
     show();
+    destroyed_.emplace(*this, [this] { gate_.end(); });
     activateWindow();
     setFocus();
     heartbeat_.start();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/qt/destroyed_window.h"
 #include "platform/qt/event_gate.h"
 #include "platform/qt/heartbeat.h"
 #include "platform/qt/picture_files.h"
@@ -54,6 +56,8 @@ public:
     void start();
     event_gate& gate() { return gate_; }
     drawing_surface& surface_widget() { return *surface_; }
+    // The reader of the sprites' pictures, which the window's icon shares.
+    picture_files& pictures() { return pictures_; }
     // The menu item with this caption (without '&'), for tests.
     QAction* find_action(const QString& caption) const;
 
@@ -78,6 +82,7 @@ private:
     std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
+    std::optional<destroyed_window> destroyed_;
     bool box_open_ = false;
     bool minimised_ = false;
 };

@@ -1,15 +1,15 @@
 #include "platform/qt/picture_files.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include "assets/builtin_enemy.xpm"
@@ -20,65 +20,103 @@ namespace {
 constexpr int picture_side = 32;
 constexpr qint64 largest_picture = 1 << 20;  // a 32 x 32 GIF is a few hundred bytes
 
-// How long a file must have been left alone before its read for its stamp
-// alone to vouch for its bytes: file systems keep times in coarse ticks.
-constexpr long long quiet_ns = 2'000'000'000;
+std::int64_t nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
 
-long long nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
+file_stamp stamp_of(const struct stat& s) {
+    return {static_cast<std::uint64_t>(s.st_dev), static_cast<std::uint64_t>(s.st_ino),
+            static_cast<std::int64_t>(s.st_size), nanoseconds(s.st_mtim), nanoseconds(s.st_ctim)};
+}
+
+std::int64_t now_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+// Closes the descriptor on every way out.
+struct descriptor {
+    int fd;
+    ~descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Up to limit + 1 bytes: a file that claims size 0 (as /proc files do) or
+// grows while read is still bounded, and one byte more tells it is too large.
+std::optional<QByteArray> read_bounded(int fd, qint64 limit) {
+    QByteArray bytes;
+    char chunk[4096];
+    while (bytes.size() <= limit) {
+        const qint64 wanted = std::min<qint64>(static_cast<qint64>(sizeof chunk), limit + 1 - bytes.size());
+        const ssize_t got = ::read(fd, chunk, static_cast<std::size_t>(wanted));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<qsizetype>(got));
+    }
+    return bytes;
+}
 }  // namespace
 
 std::optional<QPixmap> picture_files::read(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     if (::stat(path.c_str(), &status) != 0) {
         report(path, std::strerror(errno));
         return std::nullopt;
     }
-    // Only a plain file: reading a pipe nobody writes to would hang the game.
-    if (!S_ISREG(status.st_mode)) {
-        report(path, "not a plain file");
+    auto found = known_.find(path);
+    if (found != known_.end() && !must_read(&found->second.last, stamp_of(status))) {
+        return found->second.picture;
+    }
+    known_file& known = found != known_.end() ? found->second : known_[path];
+    if (auto why = read_anew(path, known)) {
+        report(path, *why);
         return std::nullopt;
     }
-    const file_stamp stamp{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
-                           nanoseconds(status.st_ctim)};
-    auto known = last_.find(path);
-    if (known != last_.end() && known->second.settled && known->second.stamp == stamp) {
-        return known->second.picture;
-    }
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const bool settled = std::max(stamp.modified_ns, stamp.changed_ns) + quiet_ns < nanoseconds(now);
+    return known.picture;
+}
 
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(path, file.errorString().toStdString());
-        return std::nullopt;
+std::optional<std::string> picture_files::read_anew(const std::string& path, known_file& known) {
+    // Without blocking: a pipe nobody writes to, or one swapped in for the
+    // file after the stat() above, would otherwise hang the game.
+    const descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return std::string(std::strerror(errno));
+    struct stat status{};
+    if (::fstat(file.fd, &status) != 0) return std::string(std::strerror(errno));
+    const file_stamp stamp = stamp_of(status);
+    known.last = {stamp, settled_at(stamp, now_ns())};
+    const auto refuse = [&](std::string why) {
+        known.picture.reset();
+        known.why = why;
+        return std::optional<std::string>(std::move(why));
+    };
+    if (!S_ISREG(status.st_mode)) return refuse("not a plain file");
+    const auto bytes = read_bounded(file.fd, largest_picture);
+    if (!bytes) return refuse(std::strerror(errno));
+    if (bytes->size() > largest_picture) return refuse("too large for a 32 x 32 picture");
+    // The same bytes as last time: the same picture, or the same refusal,
+    // without decoding again.
+    if (*bytes == known.bytes && (known.picture || !known.why.empty())) {
+        if (known.picture) return std::nullopt;
+        return known.why;
     }
-    // Asked for its size first: reading up to a limit would reserve the whole
-    // limit for every picture kept.
-    if (file.size() > largest_picture) {
-        report(path, "too large for a 32 x 32 picture");
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (known != last_.end() && known->second.bytes == bytes) {
-        known->second.stamp = stamp;
-        known->second.settled = settled;
-        return known->second.picture;
-    }
+    known.bytes = *bytes;
 
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    if (image.isNull() || image.width() != picture_side || image.height() != picture_side) {
-        report(path, image.isNull() ? reader.errorString().toStdString() : "not a 32 x 32 picture");
-        if (known != last_.end()) last_.erase(known);
-        return std::nullopt;
+    // The header tells the size: a few bytes may declare millions of pixels.
+    const QSize declared = reader.size();
+    if (declared.isValid() && declared != QSize(picture_side, picture_side)) {
+        return refuse("not a 32 x 32 picture");
     }
-    QPixmap picture = QPixmap::fromImage(image);
-    last_[path] = decoded{bytes, picture, stamp, settled};
-    return picture;
+    const QImage image = reader.read();
+    if (image.isNull()) return refuse(reader.errorString().toStdString());
+    if (image.size() != QSize(picture_side, picture_side)) return refuse("not a 32 x 32 picture");
+    known.picture = QPixmap::fromImage(image);
+    known.why.clear();
+    return std::nullopt;
 }
 
 void picture_files::report(const std::string& path, const std::string& why) {

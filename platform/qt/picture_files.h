@@ -1,14 +1,13 @@
 #pragma once
-// Reading the sprites' pictures. Every load looks at the file anew, so a
-// picture changed on disk shows at its next load. A file whose identity, size
-// and times are those of the last read, and which had been quiet for a while
-// by then, is not read again; one written near its last read is read and its
-// bytes compared, since a file system's clock may not tell two writes in the
-// same tick apart. Decoding is skipped whenever the bytes are the ones decoded
-// last time. The enemies change pictures with every step, so a load costs one
-// stat() in play rather than an open, a read and a close. A file that cannot be
-// read, or is not a 32 x 32 picture, is reported once per file per run on
-// standard error and leaves the sprite as it was; the game goes on.
+// Reading the sprites' pictures and the window's icon, safely. A file is
+// opened without blocking (a pipe or a device never waits), judged by the
+// descriptor it opened rather than by its path, read to at most one byte past
+// the largest picture whatever size it claims, and refused before decoding
+// when its header declares anything but 32 x 32 pixels. Whether a load reads
+// the file again is the rule of platform/picture_stamp.h. A file that cannot
+// be read, or is not a 32 x 32 picture, is reported once per file per run on
+// standard error and leaves the sprite as it was; one refused is remembered,
+// so that it is not read, decoded or reported again until it changes.
 
 #include <optional>
 #include <set>
@@ -18,29 +17,29 @@
 #include <QByteArray>
 #include <QPixmap>
 
+#include "platform/picture_stamp.h"
+
 namespace platform::qt {
 
 class picture_files {
 public:
+    // The picture, or nothing when the file cannot be one. path is bytes.
     std::optional<QPixmap> read(const std::string& path);
     static QPixmap builtin_enemy();
 
 private:
-    void report(const std::string& path, const std::string& why);
-
-    // What stat() tells of a file, enough to see that it was rewritten.
-    struct file_stamp {
-        unsigned long long device = 0, inode = 0;
-        long long size = 0, modified_ns = 0, changed_ns = 0;
-        bool operator==(const file_stamp&) const = default;
-    };
-    struct decoded {
+    struct known_file {
+        last_read last;
         QByteArray bytes;
-        QPixmap picture;
-        file_stamp stamp;
-        bool settled = false;  // the file had been quiet for a while when it was read
+        std::optional<QPixmap> picture;  // nothing: refused
+        std::string why;                 // why it was refused
     };
-    std::unordered_map<std::string, decoded> last_;
+
+    void report(const std::string& path, const std::string& why);
+    // Reads the file anew into known (its bytes, stamp and picture); returns
+    // why it is no picture, or nothing.
+    std::optional<std::string> read_anew(const std::string& path, known_file& known);
+    std::unordered_map<std::string, known_file> known_;
     std::set<std::string> reported_;
 };
 

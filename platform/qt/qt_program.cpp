@@ -1,19 +1,39 @@
 #include "platform/qt/qt_program.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 
 namespace platform::qt {
 
 namespace {
-const QString first_picture = QStringLiteral("qel_fron_01.gif");
+constexpr const char* first_picture = "/qel_fron_01.gif";
+
+bool holds_pictures(const std::string& folder) {
+    struct stat status{};
+    return ::stat((folder + first_picture).c_str(), &status) == 0;
 }
 
+// The executable's folder as the bytes the file system names it by: a name
+// that is not UTF-8 would not survive a trip through QString.
+std::string own_folder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && exe.has_parent_path()) return exe.parent_path().string();
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+}  // namespace
+
 qt_program::qt_program() {
-    const QDir own(QCoreApplication::applicationDirPath());
-    const QDir shared(own.filePath(QStringLiteral("../share/zorblat")));
-    const bool installed = !own.exists(first_picture) && shared.exists(first_picture);
-    directory_ = QDir::cleanPath(installed ? shared.path() : own.path()).toStdString();
+    const std::string own = own_folder();
+    const std::string shared = std::filesystem::path(own + "/../share/zorblat").lexically_normal().string();
+    const bool installed = !holds_pictures(own) && holds_pictures(shared);
+    directory_ = installed ? shared : own;
+    while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
 }
 
 void qt_program::end() { throw program_ended{}; }

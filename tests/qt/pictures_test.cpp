@@ -68,7 +68,10 @@ class bad_pictures : public testing::TestWithParam<bad_picture> {};
 TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/" + GetParam().name;
-    if (GetParam().content == "<fifo>") {
+    if (GetParam().content == "<pagemap>") {
+        // A "plain file" of size 0 that reads on and on.
+        std::filesystem::create_symlink("/proc/self/pagemap", path);
+    } else if (GetParam().content == "<fifo>") {
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);  // nobody writes to it: reading it would wait for ever
     } else if (GetParam().content == "<directory>") {
         std::filesystem::create_directory(path);
@@ -100,6 +103,24 @@ std::string small_png() {
     return bytes.toStdString();
 }
 
+// A GIF of a few kilobytes whose header declares 5700 x 5700 pixels: decoded,
+// it would take 130 MB and most of a second.
+std::string huge_gif() {
+    std::string gif = "GIF89a";
+    auto side = [&] { gif += static_cast<char>(5700 & 0xFF); gif += static_cast<char>(5700 >> 8); };
+    side();
+    side();
+    gif += std::string("\x80\x00\x00", 3);          // a global table of two colours
+    gif += std::string("\x00\x00\x00\xff\xff\xff", 6);
+    gif += std::string("\x2c\x00\x00\x00\x00", 5);  // one image at 0, 0
+    side();
+    side();
+    gif += std::string("\x00\x02", 2);              // no local table; codes of 2 bits
+    for (int block = 0; block < 80; ++block) gif += '\xff' + std::string(255, '\0');
+    gif += std::string("\x00\x3b", 2);
+    return gif;
+}
+
 std::string truncated_gif() {
     std::ifstream in(assets + "/qel_fron_01.gif", std::ios::binary);
     std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -112,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(files, bad_pictures,
                                          bad_picture{"truncated.gif", truncated_gif()},
                                          bad_picture{"small.gif", small_png()},
                                          bad_picture{"fifo.gif", "<fifo>"},
+                                         bad_picture{"pagemap.gif", "<pagemap>"},
+                                         bad_picture{"huge.gif", huge_gif()},
                                          bad_picture{"directory.gif", "<directory>"}));
 
 TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {

@@ -4,6 +4,8 @@
 set -u
 replay=${1:?usage: $0 path/to/zorblat-replay}
 failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # expect SCRIPT STATUS TRACE_LINES STDERR_PATTERN (empty: nothing on stderr)
 expect() {
@@ -57,12 +59,40 @@ expect 'tick\r\n#x\r\nbad\r\n' 2 2 '^error: line 3: '
 # A draw from an empty queue: the decision timer's first tick in a game.
 expect 'click one\ntick\n' 2 2 '^error: random source exhausted$'
 expect 'random 0.9\nclick one\ntick\n' 2 3 '^error: random source exhausted$'
+# A message quotes at most 80 bytes of the line, control bytes escaped.
+long_verb=$(printf 'x%.0s' $(seq 300))
+expect "$long_verb\n" 2 1 "^error: line 1: unknown event: x{80}\.\.\.$"
+expect '\x1b[2Jbad\n' 2 1 '^error: line 1: unknown event: \\x1b\[2Jbad$'
+# These are fine: whole numbers with any count of leading zeros among them.
+expect 'timer 01\nkey 0000040\nkey 000000000000032767\nkey 00\n' 0 5 ''
+expect 'key 0000000032768\n' 2 1 '^error: line 1: '
 # These are fine.
 expect 'random 0.5 .25 0 0.999999\ntick\r\n' 0 3 ''
 expect 'key 0\nkey 32767\ntimer 1\ntimer 6\nanswer no\nanswer yes\n' 0 7 ''
 # The program's end prints its event's line and stops reading.
 expect 'click exit\ntick\n' 0 2 ''
 expect 'key 27\nbogus\n' 0 2 ''
+
+# The soak's words: refused with status 2, never wrapped or run for ever.
+for words in "--soak 1 --hours inf" "--soak 1 --hours nan" "--soak 1 --hours 0" "--soak 1 --hours -1" \
+             "--soak -1 --hours 1" "--soak 18446744073709551616 --hours 1" "--soak 1x --hours 1"; do
+    # shellcheck disable=SC2086
+    timeout 10 "$replay" $words >/dev/null 2>&1
+    got=$?
+    [ "$got" -eq 2 ] || { echo "FAIL: $words: status $got"; failures=$((failures + 1)); }
+done
+timeout 60 "$replay" --soak 18446744073709551615 --hours 0.001 >/dev/null 2>&1 ||
+    { echo "FAIL: the largest seed was refused"; failures=$((failures + 1)); }
+# A write that fails is an error, not a success.
+for target in "--script /dev/full" "> /dev/full" ">&-"; do
+    eval "timeout 60 \"\$replay\" --soak 1 --hours 0.001 $target" >/dev/null 2>"$work/err"
+    got=$?
+    { [ "$got" -eq 1 ] && grep -q 'cannot write' "$work/err"; } ||
+        { echo "FAIL: soak $target: status $got, $(cat "$work/err")"; failures=$((failures + 1)); }
+done
+printf 'tick\n' | "$replay" >/dev/full 2>/dev/null
+got=$?
+[ "$got" -eq 1 ] || { echo "FAIL: a trace to a full disk: status $got"; failures=$((failures + 1)); }
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"

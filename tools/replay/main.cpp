@@ -5,8 +5,11 @@
 //                                  plays alone for H simulated hours; SEED may be
 //                                  "fresh" for a seed from the system's entropy
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -23,6 +26,18 @@ int usage() {
     std::cerr << "usage: zorblat-replay < script\n"
                  "       zorblat-replay --soak SEED|fresh --hours H [--script FILE]\n";
     return 2;
+}
+
+// A write that failed (a full disk, a closed standard output) is an error,
+// never a success.
+int write_failed(const std::string& what) {
+    std::cerr << "zorblat-replay: cannot write " << what << ": " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+int finished(int status) {
+    if (!std::cout.flush()) return write_failed("the standard output");
+    return status;
 }
 
 int run_script(std::istream& in) {
@@ -61,7 +76,7 @@ int run_script(std::istream& in) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    if (argc == 1) return run_script(std::cin);
+    if (argc == 1) return finished(run_script(std::cin));
     std::string seed_text;
     std::string hours_text;
     std::string script_path;
@@ -84,13 +99,20 @@ int main(int argc, char* argv[]) {
         std::random_device entropy;
         seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
     } else {
-        char* end = nullptr;
-        seed = std::strtoull(seed_text.c_str(), &end, 10);
-        if (*end != '\0') return usage();
+        // Digits only, within 0..2^64-1: strtoull would wrap "-1" and clip 2^64.
+        const char* last = seed_text.data() + seed_text.size();
+        const auto [stop, error] = std::from_chars(seed_text.data(), last, seed);
+        if (error != std::errc{} || stop != last) {
+            std::cerr << "zorblat-replay: the seed must be a whole number from 0 to 18446744073709551615\n";
+            return 2;
+        }
     }
     char* end = nullptr;
     const double hours = std::strtod(hours_text.c_str(), &end);
-    if (*end != '\0' || !(hours > 0)) return usage();
+    if (*end != '\0' || !std::isfinite(hours) || !(hours > 0)) {
+        std::cerr << "zorblat-replay: the hours must be a finite number above 0\n";
+        return 2;
+    }
     std::ofstream script;
     if (!script_path.empty()) {
         script.open(script_path);
@@ -99,5 +121,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    return replay::soak(seed, hours, std::cout, script_path.empty() ? nullptr : &script);
+    const int status = replay::soak(seed, hours, std::cout, script_path.empty() ? nullptr : &script);
+    if (!script_path.empty() && !script.flush()) return write_failed(script_path);
+    return finished(status);
 }

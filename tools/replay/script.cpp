@@ -16,8 +16,12 @@ bool all_digits(std::string_view s) {
     return true;
 }
 
+// Any count of leading zeros: "timer 01" and "key 0000040" are as written.
 std::optional<int> whole_number(std::string_view word, int low, int high) {
-    if (!all_digits(word) || word.size() > 6) return std::nullopt;
+    if (!all_digits(word)) return std::nullopt;
+    const std::size_t first = word.find_first_not_of('0');
+    word = first == std::string_view::npos ? std::string_view("0") : word.substr(first);
+    if (word.size() > 6) return std::nullopt;  // above any range here
     const int value = std::atoi(std::string(word).c_str());
     if (value < low || value > high) return std::nullopt;
     return value;
@@ -33,6 +37,27 @@ std::vector<std::string_view> split(std::string_view line) {
         start = space + 1;
     }
     return words;
+}
+
+// A piece of the line for an error message: at most 80 bytes, with control
+// bytes written as \xNN, so that a hostile script cannot fill or drive the
+// terminal that shows the message.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t most = 80;
+    std::string out;
+    for (const char ch : text.substr(0, most)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    if (text.size() > most) out += "...";
+    return out;
 }
 
 constexpr std::array<std::string_view, 7> menu_names{"one", "two", "three", "pause", "exit", "thisgame", "about"};
@@ -77,7 +102,7 @@ parsed_line parse_line(std::string_view line) {
         for (std::size_t i = 1; i < words.size(); ++i) {
             const auto v = parse_fraction(words[i]);
             if (!v) {
-                out.error = "not a plain decimal below 1: " + std::string(words[i]);
+                out.error = "not a plain decimal below 1: " + quoted(words[i]);
                 return out;
             }
             e.values.push_back(*v);
@@ -117,7 +142,7 @@ parsed_line parse_line(std::string_view line) {
         e.kind = event_kind::answer;
         e.name = std::string(words[1]);
     } else {
-        out.error = "unknown event: " + std::string(verb);
+        out.error = "unknown event: " + quoted(verb);
         return out;
     }
     out.kind = line_kind::event;

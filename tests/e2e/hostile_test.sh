@@ -1,0 +1,102 @@
+#!/bin/bash
+# The real program in a hostile environment: no display, a session bus that
+# never answers, a folder named in bytes that are not UTF-8, a named pipe for
+# the window's icon, a picture swapped for a pipe and back while it plays,
+# and its window destroyed by another client.
+set -u
+. "$(dirname "$0")/x_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+game_binary=$(realpath "$game_binary")
+pictures=$(dirname "$game_binary")
+
+# A copy of the program and its pictures in a folder of its own.
+copy_game() {
+    mkdir -p "$1"
+    cp "$game_binary" "$1/"
+    cp "$pictures"/*.gif "$1/"
+}
+
+# --- no display: one line, status 1, no abort
+for display in "" ":77"; do
+    err=$(cd "$work_dir" && env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= "$game_binary" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || fail "no display '$display': status $status: $err"
+    [ "$(printf '%s\n' "$err" | grep -c 'zorblat: no X11 or Wayland display to open')" -eq 1 ] ||
+        fail "no display '$display': $err"
+    printf '%s' "$err" | grep -q -i 'reinstall' && fail "no display '$display': $err"
+done
+
+start_x
+
+# --- a session bus that accepts and never answers: the window comes all the same
+bus_line=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' ')
+frozen_address=$(echo "$bus_line" | awk '{print $1}')
+frozen_pid=$(echo "$bus_line" | awk '{print $2}')
+kill -STOP "$frozen_pid"
+DBUS_SESSION_BUS_ADDRESS=$frozen_address start_game
+quit_with_ctrl_x
+expect_exit 0
+kill -CONT "$frozen_pid"; kill "$frozen_pid"
+
+# --- a folder named in bytes that are not UTF-8, started from elsewhere
+odd="$work_dir/$(printf 'g\xff\xfeames')"
+copy_game "$odd"
+(cd / && "$odd/zorblat" 2>"$work_dir/stderr") &
+game_pid=$!
+window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+[ -n "$window_id" ] || fail "no window from the oddly named folder"
+sleep 0.5
+grep -q 'cannot read picture' "$work_dir/stderr" && fail "pictures not found: $(cat "$work_dir/stderr")"
+quit_with_ctrl_x
+expect_exit 0
+
+# --- a named pipe for the window's icon, the first picture it reads
+piped="$work_dir/piped"
+copy_game "$piped"
+rm "$piped/qel_fron_01.gif"
+mkfifo "$piped/qel_fron_01.gif"
+"$piped/zorblat" 2>"$work_dir/stderr" &
+game_pid=$!
+window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+[ -n "$window_id" ] || fail "no window with a pipe for a picture"
+grep -q 'qel_fron_01.gif: not a plain file' "$work_dir/stderr" || fail "the pipe was not reported: $(cat "$work_dir/stderr")"
+quit_with_ctrl_x
+expect_exit 0
+
+# --- an enemy's picture swapped for a pipe and back, over and over, in play
+swapped="$work_dir/swapped"
+copy_game "$swapped"
+mkfifo "$swapped/pipe"
+cp "$swapped/enm_fron_01.gif" "$swapped/picture"
+"$swapped/zorblat" 2>/dev/null &
+game_pid=$!
+window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+[ -n "$window_id" ] || fail "no window"
+sleep 0.5
+find_client
+keys alt+g Right Right Down Down Return      # 3 hit points
+(
+    end=$((SECONDS + 4))
+    while [ $SECONDS -lt $end ]; do
+        ln -f "$swapped/pipe" "$swapped/next" && mv -f "$swapped/next" "$swapped/enm_fron_01.gif"
+        ln -f "$swapped/picture" "$swapped/next" && mv -f "$swapped/next" "$swapped/enm_fron_01.gif"
+    done
+) &
+swapper=$!
+sleep 4.5
+wait "$swapper"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its picture was swapped"
+screenshot swapped_1
+sleep 2
+screenshot swapped_2
+[ "$(region swapped_1 339 299 "$x0" "$y0")" != "$(region swapped_2 339 299 "$x0" "$y0")" ] ||
+    fail "the game stood still after its picture was swapped"
+quit_with_ctrl_x
+expect_exit 0
+
+# --- the window destroyed by another client ends the program with 0
+start_game
+/usr/bin/python3 "$here/destroy_window.py" "$window_id" || fail "could not destroy the window"
+expect_exit 0
+
+echo "end-to-end hostile: all passed"
