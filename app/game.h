@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window `game` as the game sees it: its controls, its event handlers,
 // set-up and the game flow. Built against platform/ only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, pausing and leaving the game, and the end-of-game box. The flow
 // state lives in the controls: pause enabled (a game was started) and ticked
 // (paused), the ticked hit-point item, and the four game timers' intervals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the Qt platform, the game window and its Initialize event.
 
 #include <optional>

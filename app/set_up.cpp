@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up: the arena and the state of a new game. It runs as the window's
 // Initialize event and again for every new game, and changes nothing but what
 // is written here: timers, menu states, enemy pictures, Label4 and every other

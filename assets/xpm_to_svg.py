@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes an XPM picture as a scalable SVG icon: one square a pixel, crisp at any size.
 
     xpm_to_svg.py picture.xpm > icon.svg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's cost is measured against: the same kind of window with a
 // menu bar and six timers on the same 64 Hz clock, whose handlers do nothing.
 //

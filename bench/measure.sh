@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program against its floor, side by side on one Xvfb: CPU share of
 # a core while a game runs, peak resident memory, time to a visible window,
 # and the pace of the clock (beats and timer ticks per second, how late the

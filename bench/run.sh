@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds zorblat with its benchmarks in Release, runs the handler benchmarks on
 # the fake platform, then measures the whole program against its floor under Xvfb.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed geometry and codes of the arena, in twips.
 
@@ -18,13 +19,13 @@ inline constexpr std::int16_t dir_down = 2;
 inline constexpr std::int16_t dir_left = 3;
 inline constexpr std::int16_t dir_right = 4;
 
-// Virtual key codes the game reacts to.
-inline constexpr std::int16_t vk_left = 37;
-inline constexpr std::int16_t vk_up = 38;
-inline constexpr std::int16_t vk_right = 39;
-inline constexpr std::int16_t vk_down = 40;
-inline constexpr std::int16_t vk_space = 32;
-inline constexpr std::int16_t vk_escape = 27;
+// Virtual key codes the game reacts to, as the platform delivers them.
+inline constexpr std::int16_t vk_left = platform::keys::left;
+inline constexpr std::int16_t vk_up = platform::keys::up;
+inline constexpr std::int16_t vk_right = platform::keys::right;
+inline constexpr std::int16_t vk_down = platform::keys::down;
+inline constexpr std::int16_t vk_space = platform::keys::space;
+inline constexpr std::int16_t vk_escape = platform::keys::escape;
 
 // The four road lines in x and in y, 1024 apart; the outer two bound every sprite.
 inline constexpr std::array<std::int16_t, 4> road_lines{512, 1536, 2560, 3584};

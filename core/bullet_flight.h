@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight of the four bullets: each tick moves every flying bullet 15
 // twips, erases the ring of eight dots it drew last, draws the new one, stops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's procedures work on: the state, the controls they touch and
 // the platform facilities, handed over by the game window that owns them.

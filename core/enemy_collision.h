@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps an enemy inside the arena, on the roads and off the other sprites:
 // a step that breaks a rule is undone and the enemy draws a new heading.

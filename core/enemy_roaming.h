@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemies' wandering: each decision tick gives every enemy one chance in
 // four to decide; a deciding enemy may draw a new heading (one time in ten

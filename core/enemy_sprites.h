@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemies' pictures and their line of sight: each new picture runs the
 // sight test, which fires the enemy's bullet when the player stands straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Launching bullets. Every shooter owns one bullet: enemy i fires bullet i, the
 // player bullet 3. A launch while that bullet flies is dropped; a launch draws

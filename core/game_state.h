@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every variable of one game window, zero when the window is created.
 // All fields are 16-bit signed like the game's own integers; positions are in

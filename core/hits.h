@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bullets strike: the enemy bullets the player, the player's bullet
 // the enemies. Both checks rewrite their label on every call and may end the

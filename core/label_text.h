@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the labels show. They are built in a small buffer of their own,
 // since the hit checks rewrite their labels several times on every bullet tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprites' picture files, read from the program's directory: a stem by
 // facing and a frame ending, e.g. "qel_fron_" + "01.gif". The sixteen paths

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the player's sprite inside the arena, on the roads and off the enemies
 // by undoing the step just taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's keys, steps and idle animation. The same key twice asks for a
 // step; a new key only turns the sprite, fires or ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sprite coordinate sampled into the game's 16-bit fields: nearest whole
 // twip, ties to even. Positions in play are whole twips, so this is exact.

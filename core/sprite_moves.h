@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player and the enemies share: a step of 64 twips along a direction
 // code, the direction an arrow key stands for, and the animation toggle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 
 #include <memory>
@@ -37,7 +38,9 @@ void clock::beat(nanoseconds t) {
     if (t > now_) now_ = t;
     if (held_) return;
     // Each timer is looked at when its turn comes, so one a handler stopped or
-    // restarted earlier in this beat is judged on its new state.
+    // restarted earlier in this beat is judged on its new state; and a hold
+    // that began inside a handler (the window minimised while the box stood
+    // open) keeps the rest of the beat from firing.
     for (auto& each : timers_) {
         if (held_) return;
         each->fire_if_due(now_);

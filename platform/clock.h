@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's six timers as data, driven by one heartbeat of 64 Hz.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a picture file must be read again, and when the picture decoded from
 // it last time still stands. Every load looks at the file with one stat(): a

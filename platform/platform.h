@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game needs of the windowing platform, as small abstract classes.
 // Everything is called on the window's one thread. Positions and sizes are
@@ -110,6 +111,30 @@ struct form_layout {
 
 inline constexpr int answer_yes = 6;
 inline constexpr int answer_no = 7;
+
+// The classic virtual-key codes that window::on_key_down delivers. Keys
+// without a classic code get one of their own: printable characters from
+// printable_base, the toolkit's special keys from special_base.
+namespace keys {
+inline constexpr std::int16_t backspace = 8;
+inline constexpr std::int16_t tab = 9;
+inline constexpr std::int16_t enter = 13;
+inline constexpr std::int16_t shift = 16;
+inline constexpr std::int16_t control = 17;
+inline constexpr std::int16_t alt = 18;
+inline constexpr std::int16_t escape = 27;
+inline constexpr std::int16_t space = 32;
+inline constexpr std::int16_t left = 37;
+inline constexpr std::int16_t up = 38;
+inline constexpr std::int16_t right = 39;
+inline constexpr std::int16_t down = 40;
+inline constexpr std::int16_t digit_0 = 48;   // to 57 for 9
+inline constexpr std::int16_t letter_a = 65;  // to 90 for Z
+inline constexpr std::int16_t f1 = 112;       // to 123 for F12
+inline constexpr std::int16_t printable_base = 0x1000;
+inline constexpr std::int16_t special_base = 0x4000;
+inline constexpr std::int16_t last_code = 0x7fff;
+}  // namespace keys
 
 // The game window: a fixed-size tool window with a menu bar. Controls are
 // added while the window is built, before it first shows.

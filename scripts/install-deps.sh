@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and playing
 # ("play"), for building and running every test ("test"), or for the
 # benchmarks ("bench").

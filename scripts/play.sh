@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds zorblat in Release and starts it.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds zorblat and its tests, and runs every test:
 # once in Release, and once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, ending with a soak on a fresh seed that it prints.

@@ -1,26 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer ticks allocate nothing: the bullets' tick with four bullets, the
 // enemies' decision and step ticks, the idle animations and the player's step.
 
 #include <gtest/gtest.h>
 
-#include "tests/quiet_game.h"
+#include <memory>
+
+#include "platform/fake/busy_game.h"
+#include "platform/fake/counting_new.h"
 
 namespace {
 
 TEST(allocations, a_bullet_tick_with_four_bullets_allocates_nothing) {
-    quiet::game_on_fake g;
-    const long long before = quiet::allocations;
+    busy::game_on_fake g;
+    const long long before = counting::allocations();
     for (int t = 0; t < 200; ++t) {
         g.keep_four_bullets_flying();
         g.game.timer3();
     }
-    EXPECT_EQ(quiet::allocations - before, 0);
+    EXPECT_EQ(counting::allocations() - before, 0);
     EXPECT_GT(g.window.drawn().white, 200 * 4 * 8 - 100) << "the bullets did fly";
 }
 
 TEST(allocations, enemy_ticks_idle_ticks_and_player_steps_allocate_nothing) {
-    quiet::game_on_fake g;
-    const long long before = quiet::allocations;
+    busy::game_on_fake g;
+    const long long before = counting::allocations();
     for (int t = 0; t < 200; ++t) {
         g.game.timer6();
         g.game.timer5();
@@ -30,8 +34,15 @@ TEST(allocations, enemy_ticks_idle_ticks_and_player_steps_allocate_nothing) {
         g.game.timer2();
         g.game.timer1();
     }
-    EXPECT_EQ(quiet::allocations - before, 0);
+    EXPECT_EQ(counting::allocations() - before, 0);
     EXPECT_GT(g.window.picture_loads(), 400) << "the pictures were shown";
 }
 
 }  // namespace
+
+TEST(allocations, are_counted_at_all) {
+    const long long before = counting::allocations();
+    auto kept = std::make_unique<int>(7);
+    EXPECT_EQ(counting::allocations() - before, 1) << "the counting operator new is not linked in";
+    EXPECT_EQ(*kept, 7);
+}

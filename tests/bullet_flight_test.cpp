@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight of bullets: the ring drawn and erased each tick, and where they stop.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heartbeat clock: how often timers fire for their intervals, restarts,
 // stops, holds and the order within one beat.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An enemy's steps against the arena's edge, the block cells, the other
 // enemies and the player; every undo draws a new heading.
 

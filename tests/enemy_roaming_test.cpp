@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemies' decisions, with the draws from the random source scripted.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemies' pictures, idle animation and line of sight.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launching the player's and the enemies' bullets.
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game window on the fake platform, as the program starts it.
 
 #include <gtest/gtest.h>
 
 #include "app/game.h"
-#include "tests/fake/fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 namespace testing_support {
 

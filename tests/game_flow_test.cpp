@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game flow: every action in every state, and the end-of-game box.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What bullets strike: the player losing hit points, enemies captured, and the
 // end of a game raised from inside the check that found it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's invariants: quiet on a sound game, and each one catches its fault.
 
 #include <gtest/gtest.h>

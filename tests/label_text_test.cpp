@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the labels show.
 
 #include <gtest/gtest.h>
 
 #include "core/label_text.h"
-#include "tests/fake/fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 namespace {
 

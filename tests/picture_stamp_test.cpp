@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a picture file is read again: a picture changed on disk must show at
 // its very next load, and an unchanged one must cost no read.
 

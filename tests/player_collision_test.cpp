@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's steps against the arena's edge, the block cells and the enemies.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's keys, steps, facing and idle animation.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading replay script lines and their values.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout and set-up: what a new game writes, and what it keeps.
 
 #include <gtest/gtest.h>

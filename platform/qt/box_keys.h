@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keys answer the end-of-game box. A player is still pressing keys
 // when a game ends, so nothing from play may answer it: presses in its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Another X client may destroy the game window (xkill's cousins, a broken
 // window manager). Qt then goes on with no window at all; the game ends

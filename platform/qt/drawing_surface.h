@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The persistent drawing under every control: a picture of the client area in
 // logical pixels. Drawing touches only the pixels it changes and repaints only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door through which Qt's events reach the game. Nothing passes while
 // the end-of-game box is open or after the program has ended; a handler that

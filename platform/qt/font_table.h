@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's fonts with fallbacks that Debian has, at pixel sizes as at 96 dpi.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/form_window.h"
 
 #include "platform/qt/label_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small text window: a fixed-size tool window owned by the game window,
 // shown without blocking. Its close button hides it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window on Qt: a fixed-size tool window with a menu bar whose client
 // area is the drawing surface with every control on it. It owns the clock of

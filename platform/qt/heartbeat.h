@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 64 Hz heartbeat: a single-shot precise timer re-armed to the next
 // deadline k x 15.625 ms on a monotonic clock, so the beats never drift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu item. The game alone decides its check mark: Qt's own toggling on a
 // click is undone before the game hears of the click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pace of the clock, for measuring: how late each heartbeat comes after
 // its deadline and how often each timer fires. Silent unless Qt's logging

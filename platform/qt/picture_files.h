@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the sprites' pictures and the window's icon, safely. A file is
 // opened without blocking (a pipe or a device never waits), judged by the

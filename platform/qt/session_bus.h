@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's session bus serves the accessibility bus and desktop
 // integration; Qt connects to it while the first widgets are made and waits

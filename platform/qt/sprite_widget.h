@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sprite: a picture at a float twip position, drawn at floor(twips / 15).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player sees when the game cannot open a display. Without one, Qt
 // ends the program with abort(): a core file where cores are kept, and the

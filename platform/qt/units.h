@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 15 twips to a logical pixel; a position is floored to its pixel. Qt's
 // high-DPI scaling then maps logical pixels to device pixels.

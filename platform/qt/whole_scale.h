@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game is pixel art: at a desktop scale of 1.5 a one-pixel dot would be
 // drawn one or two device pixels wide by turns, and a bullet's ring loses its

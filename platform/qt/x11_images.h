@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window's pictures reach an X server. Qt sends them through shared
 // memory (MIT-SHM) by default, and then waits for a round trip to the server

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: before any game, Space sends a bullet down the
 # left road that captures the enemy below into the first capture cell.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on Xvfb under a window manager (openbox), where focus,
 # minimising and the frame's close button exist: the end-of-game box answers
 # only keys meant for it, Help and About leave the keyboard on the game, a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Destroys an X window from another client, as a hostile or broken program
 # may: destroy_window.py WINDOW-ID (decimal).
 import ctypes

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a hostile environment: no display, a session bus that
 # never answers, a folder named in bytes that are not UTF-8, a named pipe for
 # the window's icon, a picture swapped for a pipe and back while it plays,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix, checks what lands where,
 # validates the launcher and the metainfo, reads the manual page, starts the
 # installed program under Xvfb from another directory and sees its pictures,
@@ -10,7 +11,7 @@ prefix="$work_dir/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 
 id=org.zorblat.Zorblat
-expected=(bin/zorblat share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+expected=(bin/zorblat share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/doc/zorblat/copyright
           share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zorblat.6.gz)
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for who in qel enm; do
@@ -24,6 +25,8 @@ for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; d
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null || fail "appstreamcli validate"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "no licence in the metainfo"
+grep -q "https\?://" "$prefix/share/metainfo/$id.metainfo.xml" && fail "the metainfo names a web site"
 man -l "$prefix/share/man/man6/zorblat.6.gz" 2>/dev/null | grep -q "Ctrl+P" || fail "the manual page lacks its keys"
 
 # The installed program, started from an unrelated folder, finds ../share/zorblat.

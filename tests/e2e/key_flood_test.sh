@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb takes a flood of a few thousand random keys in a
 # running game and is still running with well-formed labels; Ctrl+X ends it.
 set -u

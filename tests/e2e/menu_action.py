@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the accessible action of a menu item of the running zorblat, named by
 # its path of captions without their access-key marks: Game New Hitpoint 1.
 import sys

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program started from a folder without its pictures: it plays on,
 # and every missing file is named once on standard error.
 set -u

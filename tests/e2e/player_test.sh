@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: arrow keys turn the player, step it along the
 # roads, a block stops it, and the position label follows.
 set -u

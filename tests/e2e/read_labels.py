@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the text of every label of the running zorblat, one a line, as the
 # desktop's accessibility bus (AT-SPI) reads them.
 import sys

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: its window, a game started from the menu by
 # keyboard, pausing, and the three ways out.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a headless Wayland compositor (weston), with no X
 # server at all: it comes up on Qt's wayland platform by itself, shows its
 # labels, starts a game from its menu, plays, and ends with Exit.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private Xvfb, the game started in it, and
 # helpers to type keys and read pixels. Source it; it cleans up on exit.
 # With ZORBLAT_E2E_DESKTOP=openbox the X server runs a window manager, as a

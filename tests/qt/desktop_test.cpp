@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game window does for a player on a real desktop: the end-of-game
 // box answers only keys meant for it, Help and About never take the keyboard,
 // a minimised window holds the clock, and scale factors stay whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt keys to the virtual-key codes the game expects.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pictures and fonts, and drawing label texts, on Qt.
 
 #include <gtest/gtest.h>

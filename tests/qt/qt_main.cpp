@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt tests run in one QApplication under the offscreen platform.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window on Qt: its frame, what it shows at start, its menus, keys,
 // the clock and the end-of-game box.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorblat-replay against malformed scripts: each stops with status 2, names
 # the line (comments and blank lines counted), and keeps the traces before it.
 set -u

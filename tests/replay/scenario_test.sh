@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each scenario script in the folder must replay to its reviewed trace, line for line.
 set -u
 replay=${1:?usage: $0 path/to/zorblat-replay scenario-folder}

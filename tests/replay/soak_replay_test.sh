@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The script a soak prints replays to the very state the soak ended in.
 set -u
 replay=${1:?usage: $0 path/to/zorblat-replay}

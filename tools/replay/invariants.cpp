@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/replay/invariants.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ std::optional<violation> check_invariants(session& s) {
         }
     }
     if (s.window.most_boxes_open > 1) return violation{"box", "two end-of-game boxes open at once"};
-    auto text = [](const platform::label* l) { return static_cast<const fake::label*>(l)->text; };
+    auto text = [](const platform::label* l) { return l->caption(); };
     if (text(g.Label1) != core::position_text(*g.Image1)) {
         return violation{"Label1", "reads \"" + text(g.Label1) + "\" for the player at" + where(*g.Image1)};
     }

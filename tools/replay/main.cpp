@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorblat-replay: the whole game, headless, on the fake platform.
 //
 //   zorblat-replay < script        runs the script, one trace line per event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game on the fake platform, driven event by event as a script gives them.
 
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "app/game.h"
-#include "tests/fake/fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 namespace replay {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/replay/soak.h"
 
 #include <array>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tools/replay/invariants.h"
 #include "tools/replay/script.h"
 #include "tools/replay/session.h"
@@ -20,9 +22,13 @@ struct found_violation {
 };
 
 // Keys a player might press: the arrows most, Space, and others; never Escape.
-constexpr std::array<int, 24> other_keys{13, 9,  8,  16, 17, 18,  65,  66,  80,  88,   90,   48,
-                                         53, 57, 112, 113, 123, 4096 + 37, 4096 + 44, 16384 + 16, 16384 + 17,
-                                         16384 + 22, 32, 32};
+namespace keys = platform::keys;
+constexpr std::array<int, 24> other_keys{
+    keys::enter, keys::tab, keys::backspace, keys::shift, keys::control, keys::alt,
+    keys::letter_a, keys::letter_a + 1, keys::letter_a + 15, keys::letter_a + 23, keys::letter_a + 25,  // A B P X Z
+    keys::digit_0, keys::digit_0 + 5, keys::digit_0 + 9, keys::f1, keys::f1 + 1, keys::f1 + 11,
+    keys::printable_base + '%', keys::printable_base + ',', keys::special_base + 16, keys::special_base + 17,
+    keys::special_base + 22, keys::space, keys::space};
 
 class player_input {
 public:
@@ -31,8 +37,8 @@ public:
     // The next line of the script the soak plays.
     std::string next_event() {
         const auto roll = pick(10000);
-        if (roll < 800) return "key " + std::to_string(37 + pick(4));
-        if (roll < 900) return "key 32";
+        if (roll < 800) return "key " + std::to_string(keys::left + pick(4));
+        if (roll < 900) return "key " + std::to_string(keys::space);
         if (roll < 1000) return "key " + std::to_string(other_keys[pick(other_keys.size())]);
         if (roll < 1003) {
             static constexpr std::array<const char*, 3> items{"one", "two", "three"};

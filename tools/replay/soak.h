@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game playing on its own for simulated hours: a seeded generator gives
 // both the game's random draws and the player's input, every box is answered

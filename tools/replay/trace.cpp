@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/replay/trace.h"
 
 #include <cmath>
@@ -7,16 +8,16 @@ namespace replay {
 
 namespace {
 
-long whole(float v) { return std::lround(v); }
+// Nearest, for the trace only: the rules floor, as the classic Int does.
+long rounded(float v) { return std::lround(v); }
 
 const fake::sprite& as_fake(const platform::sprite* s) { return *static_cast<const fake::sprite*>(s); }
-const fake::label& as_fake(const platform::label* l) { return *static_cast<const fake::label*>(l); }
 
 void place(std::ostringstream& os, const platform::sprite* s) {
-    os << whole(s->left()) << ',' << whole(s->top());
+    os << rounded(s->left()) << ',' << rounded(s->top());
 }
 
-void quoted(std::ostringstream& os, const platform::label* l) { os << '"' << as_fake(l).text << '"'; }
+void quoted(std::ostringstream& os, const platform::label* l) { os << '"' << l->caption() << '"'; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-#include "tests/fake/fake_platform.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fake/fake_platform.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -76,8 +77,7 @@ platform::timer& window::add_timer(int interval_ms, std::function<void()> on_tim
         handler();
         if (after_handler) after_handler();
     };
-    timer_list.push_back(&clock_.add(interval_ms, std::move(with_hook)));
-    return *timer_list.back();
+    return clock_.add(interval_ms, std::move(with_hook));
 }
 
 platform::form& window::add_form(const platform::form_layout& design) {

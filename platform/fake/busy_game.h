@@ -1,34 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game on the fake platform for counting what its ticks allocate: the
-// fake's own records are off, and every random draw is 0, so that every enemy
-// decides and turns on every tick: the most work a tick can hold.
-//
-// Include in one file of a program only: it replaces the program's global
-// operator new and delete with ones that count.
-
-#include <cstdlib>
-#include <new>
+// The busiest game a tick can hold, on the fake platform, for timing ticks
+// and counting what they allocate: the fake's own records are off, and every
+// random draw is 0, so that every enemy decides and turns on every tick.
 
 #include "app/game.h"
-#include "tests/fake/fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
-namespace quiet {
-inline long long allocations = 0;
-}
-
-#pragma GCC diagnostic push
-// GCC takes the malloc and the free inside these replacements for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++quiet::allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace quiet {
+namespace busy {
 
 struct zero_random final : platform::random_source {
     float next() override { return 0.0F; }
@@ -59,4 +38,4 @@ struct game_on_fake {
     }
 };
 
-}  // namespace quiet
+}  // namespace busy

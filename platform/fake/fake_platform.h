@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording fake of the platform: it keeps what the game did (captions,
 // pictures, points, lines, timer intervals, menu states, windows shown) and
@@ -150,7 +151,6 @@ public:
     std::vector<block_record> blocks;
     std::vector<std::unique_ptr<menu_item>> items;
     std::vector<std::unique_ptr<form>> forms;
-    std::vector<platform::timer*> timer_list;
 
     // Runs after every handler the window delivers: a timer's, a key's, a menu click's.
     std::function<void()> after_handler;
