@@ -45,14 +45,14 @@ void game::build_controls() {
 }
 
 void game::build_menus() {
-    game_menu = &window_.add_menu_item(nullptr, "&Game", "", nullptr);
-    new_ = &window_.add_menu_item(game_menu, "&New", "", nullptr);
+    game_ = &window_.add_menu_item(nullptr, "&Game", "", nullptr);
+    new_ = &window_.add_menu_item(game_, "&New", "", nullptr);
     hitpoint = &window_.add_menu_item(new_, "Hitpoint", "", nullptr);
     one = &window_.add_menu_item(hitpoint, "1", "", [this] { click_one(); });
     two = &window_.add_menu_item(hitpoint, "2", "", [this] { click_two(); });
     three = &window_.add_menu_item(hitpoint, "3", "", [this] { click_three(); });
-    pause = &window_.add_menu_item(game_menu, "&Pause", "Ctrl+P", [this] { click_pause(); });
-    exit_ = &window_.add_menu_item(game_menu, "&Exit", "Ctrl+X", [this] { click_exit(); });
+    pause = &window_.add_menu_item(game_, "&Pause", "Ctrl+P", [this] { click_pause(); });
+    exit_ = &window_.add_menu_item(game_, "&Exit", "Ctrl+X", [this] { click_exit(); });
     menu_help = &window_.add_menu_item(nullptr, "&Help", "", nullptr);
     thisgame = &window_.add_menu_item(menu_help, "This game.", "", [this] { click_thisgame(); });
     about = &window_.add_menu_item(menu_help, "About.", "", [this] { click_about(); });

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window `game` as the game sees it: its controls, its event handlers,
-// set-up and the game flow. Built against platform/ only.
+// set-up and the game flow. Built against platform/ only. Its handlers
+// (key_down, the click_ and timer handlers) are where a key, a menu click or
+// a timer takes effect; the platform's window (platform::qt::host_window, or
+// the fake) only delivers them.
 
 #include <array>
 #include <cstdint>
@@ -9,7 +12,7 @@
 
 #include "core/context.h"
 #include "core/game_state.h"
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -61,7 +64,7 @@ public:
     platform::timer* Timer4 = nullptr;
     platform::timer* Timer5 = nullptr;
     platform::timer* Timer6 = nullptr;
-    platform::menu_item* game_menu = nullptr;
+    platform::menu_item* game_ = nullptr;
     platform::menu_item* new_ = nullptr;
     platform::menu_item* hitpoint = nullptr;
     platform::menu_item* one = nullptr;

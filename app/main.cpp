@@ -8,7 +8,7 @@
 
 #include "app/game.h"
 #include "app/layout.h"
-#include "platform/qt/game_window.h"
+#include "platform/qt/host_window.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/session_bus.h"
 #include "platform/qt/start_up_errors.h"
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorblat.Zorblat"));
 
-    platform::qt::game_window window({app::layout::caption, app::layout::client_width,
+    platform::qt::host_window window({app::layout::caption, app::layout::client_width,
                                       app::layout::client_height, app::layout::screen_left,
                                       app::layout::screen_top});
     platform::qt::qt_program program;

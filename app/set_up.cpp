@@ -7,7 +7,7 @@
 #include "app/game.h"
 #include "core/arena.h"
 #include "core/label_text.h"
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 
 namespace app {
 

@@ -13,19 +13,19 @@
 #include <QApplication>
 
 #include "app/layout.h"
-#include "platform/qt/game_window.h"
+#include "platform/qt/host_window.h"
 #include "platform/qt/x11_images.h"
 
 int main(int argc, char* argv[]) {
     platform::qt::send_pictures_through_the_socket();
     QApplication application(argc, argv);
     const bool one_sprite = argc > 1 && std::strcmp(argv[1], "--one-sprite") == 0;
-    platform::qt::game_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor",
+    platform::qt::host_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor",
                                       app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top});
-    auto& game_menu = window.add_menu_item(nullptr, "&Game", "", nullptr);
-    window.add_menu_item(&game_menu, "&Pause", "Ctrl+P", [] {});
-    window.add_menu_item(&game_menu, "&Exit", "Ctrl+X", [] { QCoreApplication::exit(0); });
+    auto& game_ = window.add_menu_item(nullptr, "&Game", "", nullptr);
+    window.add_menu_item(&game_, "&Pause", "Ctrl+P", [] {});
+    window.add_menu_item(&game_, "&Exit", "Ctrl+X", [] { QCoreApplication::exit(0); });
     auto& help = window.add_menu_item(nullptr, "&Help", "", nullptr);
     window.add_menu_item(&help, "About.", "", [] {});
     platform::sprite* walker = one_sprite ? &window.add_sprite(true) : nullptr;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 #include "platform/platform.h"
 
 namespace core {

@@ -3,7 +3,7 @@
 
 #include "core/arena.h"
 #include "core/firing.h"
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 #include "core/sprite_moves.h"
 
 namespace core {

@@ -4,7 +4,7 @@
 #include "core/arena.h"
 #include "core/firing.h"
 #include "core/label_text.h"
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 #include "core/player_collision.h"
 #include "core/sample.h"
 #include "core/sprite_moves.h"

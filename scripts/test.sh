@@ -10,12 +10,12 @@ jobs=$(nproc)
 sh "$top/scripts/install-deps.sh" test
 
 echo "== Release build and tests"
-cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=ON
+cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=ON -DZORBLAT_WERROR=ON
 cmake --build "$top/build-test" --parallel "$jobs"
 ctest --test-dir "$top/build-test" --output-on-failure --parallel "$jobs"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBLAT_TESTS=ON -DZORBLAT_SANITIZE=ON
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBLAT_TESTS=ON -DZORBLAT_SANITIZE=ON -DZORBLAT_WERROR=ON
 cmake --build "$top/build-sanitize" --parallel "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp"

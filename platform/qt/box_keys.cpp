@@ -14,25 +14,19 @@ box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, q
     // desktop, never an answer.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return box_key::ignore;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Y:
-        return box_key::yes;
-    case Qt::Key_Escape:
-    case Qt::Key_N:
-        return box_key::no;
-    case Qt::Key_Space:
-        return box_key::press_focused;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return box_key::pass;
-    default:
-        return box_key::ignore;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Y: return box_key::yes;
+        case Qt::Key_Escape:
+        case Qt::Key_N: return box_key::no;
+        case Qt::Key_Space: return box_key::press_focused;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return box_key::pass;
+        default: return box_key::ignore;
     }
 }
 
-box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no)
-    : box_(box), yes_(yes), no_(no) {
+box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no) : box_(box), yes_(yes), no_(no) {
     open_.start();
     // On the application: a key goes to the box's focused button, not to the box.
     qApp->installEventFilter(this);
@@ -54,17 +48,12 @@ bool box_key_filter::eventFilter(QObject* target, QEvent* event) {
     event->accept();
     if (type != QEvent::KeyPress) return true;
     switch (action) {
-    case box_key::yes:
-        yes_.click();
-        break;
-    case box_key::no:
-        no_.click();
-        break;
-    case box_key::press_focused:
-        if (auto* button = qobject_cast<QPushButton*>(box_.focusWidget())) button->click();
-        break;
-    default:
-        break;
+        case box_key::yes: yes_.click(); break;
+        case box_key::no: no_.click(); break;
+        case box_key::press_focused:
+            if (auto* button = qobject_cast<QPushButton*>(box_.focusWidget())) button->click();
+            break;
+        default: break;
     }
     return true;
 }

@@ -7,7 +7,7 @@ heartbeat::heartbeat(const platform::clock& timers, std::function<void(clock::na
     : on_beat_(std::move(on_beat)), pace_(timers) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { beat(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { beat(); });
 }
 
 void heartbeat::start() {

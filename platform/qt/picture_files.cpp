@@ -60,7 +60,7 @@ std::optional<QByteArray> read_bounded(int fd, qint64 limit) {
 }  // namespace
 
 std::optional<QPixmap> picture_files::read(const std::string& path) {
-    struct stat status{};
+    struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         report(path, std::strerror(errno));
         return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<std::string> picture_files::read_anew(const std::string& path, kno
     // file after the stat() above, would otherwise hang the game.
     const descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) return std::string(std::strerror(errno));
-    struct stat status{};
+    struct stat status {};
     if (::fstat(file.fd, &status) != 0) return std::string(std::strerror(errno));
     const file_stamp stamp = stamp_of(status);
     known.last = {stamp, settled_at(stamp, now_ns())};

@@ -10,7 +10,7 @@
 
 #include "app/game.h"
 #include "app/layout.h"
-#include "platform/qt/game_window.h"
+#include "platform/qt/host_window.h"
 
 namespace qt_support {
 
@@ -32,8 +32,8 @@ inline platform::qt::window_layout game_layout() {
 
 // A window whose program end only counts: quitting the application would
 // leave every later event loop of the test run quitting at once.
-struct test_window : platform::qt::game_window {
-    test_window() : game_window(game_layout()) {
+struct test_window : platform::qt::host_window {
+    test_window() : host_window(game_layout()) {
         on_program_end([this] { ++ends; });
     }
     int ends = 0;

@@ -258,7 +258,7 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
     // Enter (Yes), the second with Escape (No).
     QTimer answerer;
     answerer.setSingleShot(true);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
+    QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         ++box_count;
@@ -269,7 +269,7 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
         QTest::keyClick(box, box_count == 1 ? Qt::Key_Return : Qt::Key_Escape);
     });
     QTimer watcher;  // arms the answerer whenever a box opens
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
         if (QApplication::activeModalWidget() && !answerer.isActive()) answerer.start(700);
     });
     watcher.start(20);

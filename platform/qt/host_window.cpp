@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/game_window.h"
+#include "platform/qt/host_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +22,7 @@
 
 namespace platform::qt {
 
-game_window::game_window(const window_layout& design)
+host_window::host_window(const window_layout& design)
     : QMainWindow(nullptr, Qt::Tool),
       gate_([this] {
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -39,23 +39,23 @@ game_window::game_window(const window_layout& design)
     move(to_pixels(design.screen_left), to_pixels(design.screen_top));
 }
 
-game_window::~game_window() = default;
+host_window::~host_window() = default;
 
-platform::surface& game_window::drawing() { return *surface_; }
+platform::surface& host_window::drawing() { return *surface_; }
 
-platform::sprite& game_window::add_sprite(bool builtin_picture) {
+platform::sprite& host_window::add_sprite(bool builtin_picture) {
     auto* s = new sprite_widget(surface_, pictures_, builtin_picture);
     s->show();
     return *s;
 }
 
-platform::label& game_window::add_label(const label_layout& design) {
+platform::label& host_window::add_label(const label_layout& design) {
     auto* l = new label_widget(surface_, design);
     l->show();
     return *l;
 }
 
-void game_window::add_block(float left, float top, float width, float height) {
+void host_window::add_block(float left, float top, float width, float height) {
     // A plain black box: it shows no text and takes no input, and paints far
     // cheaper than a styled text field when the drawing under it changes.
     auto* box = new QWidget(surface_);
@@ -71,7 +71,7 @@ void game_window::add_block(float left, float top, float width, float height) {
     box->show();
 }
 
-platform::menu_item& game_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
+platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
                                                 const std::string& shortcut,
                                                 std::function<void()> on_click) {
     const QString text = QString::fromStdString(caption);
@@ -100,17 +100,17 @@ platform::menu_item& game_window::add_menu_item(platform::menu_item* parent, con
     return *item;
 }
 
-platform::timer& game_window::add_timer(int interval_ms, std::function<void()> on_timer) {
+platform::timer& host_window::add_timer(int interval_ms, std::function<void()> on_timer) {
     return clock_.add(interval_ms, std::move(on_timer));
 }
 
-platform::form& game_window::add_form(const form_layout& design) { return *new form_window(this, design); }
+platform::form& host_window::add_form(const form_layout& design) { return *new form_window(this, design); }
 
-void game_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
+void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
     key_handler_ = std::move(handler);
 }
 
-int game_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+int host_window::ask_yes_no(const std::string& prompt, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, this);
     // Buttons of our own rather than the standard ones: those look for an
@@ -136,7 +136,7 @@ int game_window::ask_yes_no(const std::string& prompt, const std::string& title)
     return box.clickedButton() == yes ? answer_yes : answer_no;
 }
 
-void game_window::start() {
+void host_window::start() {
     setFixedSize(sizeHint());
     show();
     destroyed_.emplace(*this, [this] { gate_.end(); });
@@ -145,14 +145,14 @@ void game_window::start() {
     heartbeat_.start();
 }
 
-QAction* game_window::find_action(const QString& caption) const {
+QAction* host_window::find_action(const QString& caption) const {
     for (const auto& item : items_) {
         if (item->action()->text().remove(QLatin1Char('&')) == caption) return item->action();
     }
     return nullptr;
 }
 
-bool game_window::event(QEvent* e) {
+bool host_window::event(QEvent* e) {
     // Taken here rather than in keyPressEvent so that Tab reaches the game
     // instead of moving the focus.
     if (e->type() == QEvent::KeyPress) {
@@ -162,7 +162,7 @@ bool game_window::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-void game_window::key_press(QKeyEvent* e) {
+void host_window::key_press(QKeyEvent* e) {
     // A menu's shortcut belongs to the menu even while the item is disabled.
     if (is_menu_shortcut(e) || !key_handler_) return;
     const std::int16_t key = virtual_key(e->key());
@@ -170,7 +170,7 @@ void game_window::key_press(QKeyEvent* e) {
     gate_.deliver([&] { key_handler_(key, shift); });
 }
 
-bool game_window::is_menu_shortcut(const QKeyEvent* e) const {
+bool host_window::is_menu_shortcut(const QKeyEvent* e) const {
     const QKeySequence pressed(e->keyCombination());
     for (const auto& item : items_) {
         const QKeySequence own = item->action()->shortcut();
@@ -179,7 +179,7 @@ bool game_window::is_menu_shortcut(const QKeyEvent* e) const {
     return false;
 }
 
-void game_window::changeEvent(QEvent* e) {
+void host_window::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) {
         minimised_ = isMinimized();
         hold_clock();
@@ -187,9 +187,9 @@ void game_window::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
 }
 
-void game_window::hold_clock() { clock_.hold(box_open_ || minimised_); }
+void host_window::hold_clock() { clock_.hold(box_open_ || minimised_); }
 
-void game_window::closeEvent(QCloseEvent* e) {
+void host_window::closeEvent(QCloseEvent* e) {
     // The close button ends the program like Exit.
     gate_.end();
     e->accept();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/pictures.h"
+#include "core/picture_paths.h"
 
 namespace core {
 

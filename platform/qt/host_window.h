@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game window on Qt: a fixed-size tool window with a menu bar whose client
-// area is the drawing surface with every control on it. It owns the clock of
-// the six timers and delivers every event to the game through one gate.
+// The toolkit's window that hosts the game's controls: a fixed-size tool
+// window with a menu bar whose client area is the drawing surface with every
+// control on it. It owns the clock of the six timers. It receives Qt's key
+// presses, menu clicks and heartbeats and only delivers them, through one
+// gate; what a key or a click does is decided by app::game's handlers.
 
 #include <functional>
 #include <memory>
@@ -34,10 +36,10 @@ struct window_layout {
     float screen_top;
 };
 
-class game_window : public QMainWindow, public platform::window {
+class host_window : public QMainWindow, public platform::window {
 public:
-    explicit game_window(const window_layout& design);
-    ~game_window() override;
+    explicit host_window(const window_layout& design);
+    ~host_window() override;
 
     platform::surface& drawing() override;
     platform::sprite& add_sprite(bool builtin_picture) override;
