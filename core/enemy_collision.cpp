@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/enemy_collision.h"
 
-#include "core/arena.h"
+#include "core/arena_tests.h"
 #include "core/enemy_roaming.h"
 #include "core/hits.h"
-#include "core/player_collision.h"
 
 namespace core {
-
-namespace {
-
-bool out_of_arena(float coordinate) { return coordinate > arena_max || coordinate < arena_min; }
-
-bool corner_in_cell(float left, float top, const block_rect& b) {
-    return b.x1 < left && left < b.x2 && b.y1 < top && top < b.y2;
-}
-
-}  // namespace
 
 // Every test reads the sprites afresh and none ends the chain; each undo
 // draws a heading of its own, and the last one drawn stands. prev_left and

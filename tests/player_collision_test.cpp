@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/arena_tests.h"
 #include "core/player_collision.h"
 #include "tests/game_fixture.h"
 
