@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The labels' fonts and how a label draws its text.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/qt/font_table.h"
+#include "platform/qt/label_widget.h"
+
+namespace {
+
+TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
+    const QFont console = platform::qt::font_for({"Lucida Console", 9.75F, true, false});
+    EXPECT_EQ(console.pixelSize(), 13);
+    EXPECT_TRUE(QFontInfo(console).fixedPitch());
+    EXPECT_TRUE(console.bold());
+    EXPECT_EQ(platform::qt::font_for({"Terminal", 6.0F, true, false}).pixelSize(), 8);
+    EXPECT_TRUE(QFontInfo(platform::qt::font_for({"Terminal", 6.0F, true, false})).fixedPitch());
+    const QFont title = platform::qt::font_for({"Tempus Sans ITC", 20.25F, true, false});
+    EXPECT_EQ(title.pixelSize(), 27);
+    EXPECT_FALSE(QFontInfo(title).fixedPitch());
+    EXPECT_NE(title.styleHint(), QFont::Fantasy);
+    EXPECT_EQ(platform::qt::font_for({"Small Fonts", 15.75F, false, true}).pixelSize(), 21);
+    EXPECT_EQ(platform::qt::font_for({"MS Sans Serif", 18.0F, true, false}).pixelSize(), 24);
+    EXPECT_EQ(platform::qt::font_for({"Tahoma", 9.0F, true, false}).pixelSize(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// A label draws a fixed-pitch text character by character; every pixel must
+// be where a QLabel of the same font, size and alignment puts it.
+struct label_case {
+    const char* family;
+    platform::text_align align;
+    const char* text;
+};
+
+class label_text_drawing : public testing::TestWithParam<label_case> {};
+
+TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
+    const label_case c = GetParam();
+    QWidget parent;
+    platform::label_layout design;
+    design.left = 600;
+    design.top = 600;
+    design.width = 2400;
+    design.align = c.align;
+    design.font = {c.family, 9.75F, true, false};
+    design.caption = "0";
+    platform::qt::label_widget label(&parent, design);
+    label.set_caption(c.text);
+    label.set_caption(std::string(c.text) + " ");  // a second text reuses the characters shaped for the first
+    label.set_caption(c.text);
+
+    QLabel plain(QString::fromUtf8(c.text), &parent);
+    plain.setFont(label.font());
+    plain.setAlignment(label.alignment());
+    plain.setGeometry(label.geometry());
+    auto drawn = [](QWidget& w) {
+        QImage image(w.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_EQ(drawn(label), drawn(plain));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    fixed_and_proportional, label_text_drawing,
+    testing::Values(label_case{"Lucida Console", platform::text_align::left, "512, 3584"},
+                    label_case{"Lucida Console", platform::text_align::right, "3584, 512"},
+                    label_case{"Lucida Console", platform::text_align::centre, "-1, 1728"},
+                    label_case{"Terminal", platform::text_align::left, "HitPoint:  3"},
+                    label_case{"Terminal", platform::text_align::right, " 1/3"},
+                    label_case{"MS Sans Serif", platform::text_align::right, "captured"},
+                    label_case{"Small Fonts", platform::text_align::centre, "0/3"}));
+
+}  // namespace
+
