@@ -53,7 +53,7 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     design.width = 2400;
     design.align = c.align;
     design.font = {c.family, 9.75F, true, false};
-    design.caption = "0";
+    design.caption = std::string(1, '0');  // not = "0": GCC 12 warns wrongly of overlapping copies there
     platform::qt::label_widget label(&parent, design);
     label.set_caption(c.text);
     label.set_caption(std::string(c.text) + " ");  // a second text reuses the characters shaped for the first
