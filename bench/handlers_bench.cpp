@@ -41,7 +41,7 @@ void player_step(benchmark::State& state) {
     const long long before = counting::allocations();
     for (auto _ : state) {
         g.game.state.player_move_request = 1;
-        g.game.state.cur_key = g.game.Image1->top() >= 3584 ? 38 : 40;  // up and down the left road
+        g.game.state.cur_key = g.game.Image1->top() >= 3584 ? platform::keys::up : platform::keys::down;  // up and down the left road
         g.game.timer2();
     }
     report_allocations(state, before);
