@@ -7,18 +7,15 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/script.h"
 #include "platform/fake/fake_platform.h"
 
 namespace replay {
 
-enum class event_kind { random, key, timer, tick, click, answer };
+using script::event;
+using script::event_kind;
 
-struct event {
-    event_kind kind = event_kind::tick;
-    std::vector<float> values;  // random
-    int number = 0;             // key code, timer index
-    std::string name;           // menu item, or "yes" / "no"
-};
+
 
 enum class outcome { ran, ended, random_exhausted };
 

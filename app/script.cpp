@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/replay/script.h"
+#include "app/script.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
-namespace replay {
+namespace script {
 
 namespace {
 
@@ -61,7 +62,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-constexpr std::array<std::string_view, 7> menu_names{"one", "two", "three", "pause", "exit", "thisgame", "about"};
 
 }  // namespace
 
@@ -77,6 +77,14 @@ std::optional<float> parse_fraction(std::string_view word) {
     const float value = std::strtof(std::string(word).c_str(), nullptr);  // nearest float
     if (!(value < 1.0F)) return std::nullopt;
     return value;
+}
+
+std::string fraction_text(float value) {
+    char text[64];
+    // Fixed, never an exponent: the shortest digits that read back the same.
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc{}) return "0";
+    return std::string(text, end);
 }
 
 parsed_line parse_line(std::string_view line) {
@@ -127,7 +135,7 @@ parsed_line parse_line(std::string_view line) {
     } else if (verb == "click") {
         bool known = false;
         if (words.size() == 2) {
-            for (auto name : menu_names) known = known || name == words[1];
+            for (std::string_view name : menu_names) known = known || name == words[1];
         }
         if (!known) {
             out.error = "click needs one of one, two, three, pause, exit, thisgame, about";
@@ -150,4 +158,4 @@ parsed_line parse_line(std::string_view line) {
     return out;
 }
 
-}  // namespace replay
+}  // namespace script
