@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include <utility>
+
 #include "app/layout.h"
 #include "core/arena.h"
 #include "core/bullet_flight.h"
@@ -57,6 +59,48 @@ void game::build_menus() {
     thisgame = &window_.add_menu_item(menu_help, "This game.", "", [this] { click_thisgame(); });
     about = &window_.add_menu_item(menu_help, "About.", "", [this] { click_about(); });
     pause->set_enabled(false);
+}
+
+namespace {
+constexpr std::pair<std::string_view, platform::menu_item* game::*> named_items[] = {
+    {"one", &game::one},     {"two", &game::two},           {"three", &game::three}, {"pause", &game::pause},
+    {"exit", &game::exit_},  {"thisgame", &game::thisgame}, {"about", &game::about},
+};
+}  // namespace
+
+platform::menu_item* game::item_named(std::string_view name) const {
+    for (const auto& [item_name, member] : named_items) {
+        if (item_name == name) return this->*member;
+    }
+    return nullptr;
+}
+
+std::string_view game::name_of(const platform::menu_item* item) const {
+    for (const auto& [item_name, member] : named_items) {
+        if (this->*member == item) return item_name;
+    }
+    return {};
+}
+
+void game::click(std::string_view name) {
+    constexpr std::pair<std::string_view, void (game::*)()> clicks[] = {
+        {"one", &game::click_one},     {"two", &game::click_two},           {"three", &game::click_three},
+        {"pause", &game::click_pause}, {"exit", &game::click_exit},         {"thisgame", &game::click_thisgame},
+        {"about", &game::click_about},
+    };
+    const platform::menu_item* item = item_named(name);
+    if (!item || !item->enabled()) return;
+    for (const auto& [item_name, handler] : clicks) {
+        if (item_name == name) (this->*handler)();
+    }
+}
+
+void game::fire_timer(int n) {
+    platform::timer* const timers[] = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6};
+    void (game::*const handlers[])() = {&game::timer1, &game::timer2, &game::timer3,
+                                        &game::timer4, &game::timer5, &game::timer6};
+    if (n < 1 || n > 6 || timers[n - 1]->interval() == 0) return;
+    (this->*handlers[n - 1])();
 }
 
 void game::key_down(std::int16_t key, std::int16_t /*shift: arrows with Shift act as bare arrows*/) {

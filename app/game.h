@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/game_state.h"
@@ -79,6 +80,17 @@ public:
     platform::form* about_form = nullptr;
 
     core::context& procedures() { return *context_; }
+
+    // The menu items a click can name, by the names the replay script gives
+    // them (one, two, three, pause, exit, thisgame, about); null for others.
+    platform::menu_item* item_named(std::string_view name) const;
+    // The script's name of an item, or empty.
+    std::string_view name_of(const platform::menu_item* item) const;
+    // A click of the item with that name, as the menu gives it: nothing while
+    // the item is disabled.
+    void click(std::string_view name);
+    // The Timer event of timer n (1..6) once, if it runs.
+    void fire_timer(int n);
 
 private:
     void build_controls();

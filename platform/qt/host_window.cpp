@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
@@ -28,7 +29,7 @@ host_window::host_window(const window_layout& design)
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
           if (on_end_) on_end_();
       }),
-      heartbeat_(clock_, [this](clock::nanoseconds t) { gate_.deliver([&] { clock_.beat(t); }); }) {
+      heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }) {
     setWindowTitle(QString::fromUtf8(design.caption));
     // A tool window does not end the application when closed unless told to.
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -94,6 +95,10 @@ platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, con
     if (on_click) {
         QObject::connect(action, &QAction::triggered, this, [this, item, click = std::move(on_click)] {
             item->restore_check();
+            if (exit_item_) {
+                if (item == exit_item_) gate_.end();
+                return;
+            }
             gate_.deliver(click);
         });
     }
@@ -121,6 +126,12 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // the close button answers No
     const box_key_filter keys(box, *yes, *no);
+    // A box answered by a recording stays long enough to be read.
+    constexpr int shown_ms = 1500;
+    if (box_answer_ != 0) {
+        QPushButton* answer = box_answer_ == answer_yes ? yes : no;
+        QTimer::singleShot(shown_ms, &box, [answer] { answer->click(); });
+    }
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open.
     gate_.close(true);
@@ -145,6 +156,29 @@ void host_window::start() {
     heartbeat_.start();
 }
 
+void host_window::heartbeat_at(clock::nanoseconds t) {
+    if (!driver_ && !counted_) {
+        gate_.deliver([&] { clock_.beat(t); });
+        return;
+    }
+    if (box_open_ || minimised_) return;  // held: no beat passes
+    if (driver_) {
+        gate_.deliver(driver_);
+    } else {
+        gate_.deliver([this] { beat_once(); });
+    }
+}
+
+void host_window::drive_heartbeats(std::function<void()> on_heartbeat) {
+    counted_ = true;
+    driver_ = std::move(on_heartbeat);
+}
+
+void host_window::beat_once() {
+    ++beats_;
+    clock_.beat(beats_ * clock::beat_period);
+}
+
 QAction* host_window::find_action(const QString& caption) const {
     for (const auto& item : items_) {
         if (item->action()->text().remove(QLatin1Char('&')) == caption) return item->action();
@@ -163,6 +197,11 @@ bool host_window::event(QEvent* e) {
 }
 
 void host_window::key_press(QKeyEvent* e) {
+    if (exit_item_) {  // watching a recording: only the ways out
+        const bool ctrl_x = e->key() == Qt::Key_X && (e->modifiers() & Qt::ControlModifier);
+        if (e->key() == Qt::Key_Escape || ctrl_x) gate_.end();
+        return;
+    }
     // A menu's shortcut belongs to the menu even while the item is disabled.
     if (is_menu_shortcut(e) || !key_handler_) return;
     const std::int16_t key = virtual_key(e->key());

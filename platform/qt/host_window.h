@@ -57,6 +57,20 @@ public:
     void on_program_end(std::function<void()> action) { on_end_ = std::move(action); }
     // Shows the window with the keyboard focus and starts the heartbeat.
     void start();
+
+    // For recording and playing back games: each heartbeat is counted as
+    // exactly 1/64 s rather than timed, and none passes while the clock is
+    // held, as in the headless game, so that a recorded game replays alike.
+    void count_beats() { counted_ = true; }
+    // Each heartbeat runs on_heartbeat (through the gate, not while the clock
+    // is held) instead of the clock; it calls beat_once() for the beats it wants.
+    void drive_heartbeats(std::function<void()> on_heartbeat);
+    void beat_once();
+    // Every box from now on shows for a moment, then answers itself so.
+    void answer_boxes_with(int answer) { box_answer_ = answer; }
+    // The player only watches: keys and menu clicks do nothing but end the
+    // program (Escape, Ctrl+X, Exit), as the close button does.
+    void watch_only(const platform::menu_item& exit_item) { exit_item_ = &exit_item; }
     event_gate& gate() { return gate_; }
     drawing_surface& surface_widget() { return *surface_; }
     // The reader of the sprites' pictures, which the window's icon shares.
@@ -75,6 +89,7 @@ private:
     // The clock is held while the box is open and while the window is
     // minimised: a game nobody can see or answer does not go on.
     void hold_clock();
+    void heartbeat_at(clock::nanoseconds t);
 
     event_gate gate_;
     platform::clock clock_;
@@ -88,6 +103,11 @@ private:
     std::optional<destroyed_window> destroyed_;
     bool box_open_ = false;
     bool minimised_ = false;
+    bool counted_ = false;
+    long long beats_ = 0;  // counted
+    std::function<void()> driver_;
+    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    const platform::menu_item* exit_item_ = nullptr;  // watching only, unless null
 };
 
 }  // namespace platform::qt

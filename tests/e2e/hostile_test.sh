@@ -64,7 +64,8 @@ grep -q 'qel_fron_01.gif: not a plain file' "$work_dir/stderr" || fail "the pipe
 quit_with_ctrl_x
 expect_exit 0
 
-# --- an enemy's picture swapped for a pipe and back, over and over, in play
+# --- an enemy's picture swapped for a pipe and back, over and over, while the
+# enemies' idle animation loads it once a second
 swapped="$work_dir/swapped"
 copy_game "$swapped"
 mkfifo "$swapped/pipe"
@@ -73,9 +74,7 @@ cp "$swapped/enm_fron_01.gif" "$swapped/picture"
 game_pid=$!
 window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
 [ -n "$window_id" ] || fail "no window"
-sleep 0.5
 find_client
-keys alt+g Right Right Down Down Return      # 3 hit points
 (
     end=$((SECONDS + 4))
     while [ $SECONDS -lt $end ]; do
@@ -84,14 +83,18 @@ keys alt+g Right Right Down Down Return      # 3 hit points
     done
 ) &
 swapper=$!
-sleep 4.5
+# The idle animations turn every sprite's picture once a second: the game
+# keeps its beat if the arena changes between shots.
+changed=""
+screenshot beat_0
+for shot in 1 2 3 4 5 6; do
+    sleep 0.6
+    screenshot "beat_$shot"
+    [ "$(region beat_0 339 299 "$x0" "$y0")" != "$(region "beat_$shot" 339 299 "$x0" "$y0")" ] && changed=yes
+done
 wait "$swapper"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its picture was swapped"
-screenshot swapped_1
-sleep 2
-screenshot swapped_2
-[ "$(region swapped_1 339 299 "$x0" "$y0")" != "$(region swapped_2 339 299 "$x0" "$y0")" ] ||
-    fail "the game stood still after its picture was swapped"
+[ -n "$changed" ] || fail "the game stood still while its picture was swapped"
 quit_with_ctrl_x
 expect_exit 0
 

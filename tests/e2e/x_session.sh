@@ -66,9 +66,10 @@ give_focus() {
     fi
 }
 
-# Starts the game and waits for its window; sets game_pid and window_id.
+# Starts the game, with any options given, and waits for its window; sets
+# game_pid and window_id.
 start_game() {
-    "$game_binary" 2>"$work_dir/stderr" &
+    "$game_binary" "$@" 2>"$work_dir/stderr" &
     game_pid=$!
     window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
     [ -n "$window_id" ] || fail "no window titled zorblat"
@@ -136,6 +137,12 @@ start_accessibility() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     sleep 0.5
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The labels a trace line shows (L1, the three L2, L3, L5), one a line, as
+# the window's labels read.
+trace_labels() {
+    grep -o '"[^"]*"' | sed 's/^"//; s/"$//'
 }
 
 # The game's label texts, one a line, in the order of the window's layout.

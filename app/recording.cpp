@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/recording.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "app/game.h"
+#include "app/script.h"
+
+namespace app {
+
+recording::recording(platform::window& inner, platform::random_source& source, int fd, std::string path)
+    : inner_(inner), source_(source), fd_(fd), path_(std::move(path)) {}
+
+recording::~recording() {
+    finish();
+    ::close(fd_);
+}
+
+float recording::next() {
+    const float value = source_.next();
+    drawn_.push_back(value);
+    return value;
+}
+
+platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                              const std::string& shortcut, std::function<void()> on_click) {
+    if (!on_click) return inner_.add_menu_item(parent, caption, shortcut, nullptr);
+    // The item is known once added; the click is named after it then.
+    auto item = std::make_shared<platform::menu_item*>(nullptr);
+    platform::menu_item& added =
+        inner_.add_menu_item(parent, caption, shortcut, [this, item, click = std::move(on_click)] {
+            if (game_) begin("click " + std::string(game_->name_of(*item)));
+            click();
+        });
+    *item = &added;
+    return added;
+}
+
+platform::timer& recording::add_timer(int interval_ms, std::function<void()> on_timer) {
+    // A timer of its own ahead of the game's, due at every beat: the clock
+    // fires timers in the order they were added, so it marks where a beat
+    // begins before any of the game's timers runs in it.
+    if (!beat_timer_added_) {
+        beat_timer_added_ = true;
+        inner_.add_timer(1, [this] { begin("tick"); });
+    }
+    return inner_.add_timer(interval_ms, std::move(on_timer));
+}
+
+void recording::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
+    inner_.on_key_down([this, handler = std::move(handler)](std::int16_t key, std::int16_t shift) {
+        begin("key " + std::to_string(key));
+        handler(key, shift);
+    });
+}
+
+int recording::ask_yes_no(const std::string& prompt, const std::string& title) {
+    answer_ = inner_.ask_yes_no(prompt, title);
+    return answer_;
+}
+
+void recording::begin(std::string line) {
+    finish();
+    line_ = std::move(line);
+}
+
+void recording::finish() {
+    if (line_.empty()) return;
+    std::string text;
+    if (!drawn_.empty()) {
+        text += "random";
+        for (const float v : drawn_) text += ' ' + script::fraction_text(v);
+        text += '\n';
+    }
+    if (answer_ != 0) text += answer_ == platform::answer_yes ? "answer yes\n" : "answer no\n";
+    text += line_ + '\n';
+    line_.clear();
+    drawn_.clear();
+    answer_ = 0;
+    if (failed_) return;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            std::fprintf(stderr, "zorblat: cannot write %s: %s; the recording stops here\n", path_.c_str(),
+                         std::strerror(errno));
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A game played by hand in the real window with --record replays headless to
+# what the window showed, and --play shows it again to the same end, deaf to
+# the watcher's keys; and the options refuse what they cannot do.
+set -u
+replay=${2:?usage: $0 path/to/zorblat path/to/zorblat-replay}
+. "$(dirname "$0")/x_session.sh"
+
+# expect_refusal STATUS PATTERN ARGS...: the program refuses with STATUS and says PATTERN.
+expect_refusal() {
+    local status=$1 pattern=$2
+    shift 2
+    "$game_binary" "$@" >"$work_dir/out" 2>"$work_dir/err" </dev/null
+    local got=$?
+    [ "$got" -eq "$status" ] || fail "$*: status $got, expected $status: $(cat "$work_dir/err")"
+    grep -q -E -- "$pattern" "$work_dir/err" || fail "$*: said $(cat "$work_dir/err")"
+}
+
+# --- options, before any window
+"$game_binary" --help | grep -q -- '--record FILE' || fail "--help"
+[ "$("$game_binary" --version)" = "zorblat 1.0.0" ] || fail "--version"
+expect_refusal 2 '^usage: zorblat' --bogus
+expect_refusal 2 'needs a FILE' --record
+echo "keep me" >"$work_dir/exists"
+expect_refusal 2 'exists; give --force' --record "$work_dir/exists"
+[ "$(cat "$work_dir/exists")" = "keep me" ] || fail "an existing file was written over"
+expect_refusal 2 'cannot write .*/no/such/folder/game' --record "$work_dir/no/such/folder/game"
+expect_refusal 2 'cannot read' --play "$work_dir/no/such/file"
+printf 'tick\n# fine so far\nkey 40\nbogus words\n' >"$work_dir/bad.script"
+expected_error=$("$replay" <"$work_dir/bad.script" 2>&1 >/dev/null)
+expect_refusal 2 "^$expected_error\$" --play "$work_dir/bad.script"
+head -c 100000 /dev/zero | tr '\0' 'x' >"$work_dir/long.script"
+expect_refusal 2 '^error: line 1: ' --play "$work_dir/long.script"
+
+start_x
+start_accessibility
+
+# --- a game played by keys and menu clicks, recorded
+recorded="$work_dir/game.script"
+start_game --record "$recorded"
+keys alt+g Right Right Down Down Return     # Game, New, Hitpoint, 3
+sleep 0.3
+keys Down Down Down Right Right space Right Right Down space Left Left Up space
+keys alt+h Return                            # This game.
+sleep 1
+keys Right Right space Down Down
+sleep 1.5
+keys ctrl+p                                  # paused: the labels hold still
+sleep 0.5
+mapfile -t shown < <(read_labels)
+[ "${#shown[@]}" -eq 7 ] || fail "read ${#shown[@]} labels"
+keys alt+g Up Return                         # Exit
+expect_exit 0
+[ -s "$recorded" ] || fail "nothing was recorded"
+grep -q '^click thisgame$' "$recorded" || fail "the menu click is not in the recording"
+grep -q '^click exit$' "$recorded" || fail "Exit is not in the recording"
+
+# --- replayed headless, it ends where the window ended
+mapfile -t traced < <("$replay" <"$recorded" | tail -n 1 | trace_labels)
+[ "${#traced[@]}" -eq 6 ] || fail "the trace shows ${#traced[@]} labels"
+window_labels=("${shown[0]}" "${shown[1]}" "${shown[2]}" "${shown[3]}" "${shown[4]}" "${shown[6]}")
+[ "${traced[*]}" = "${window_labels[*]}" ] ||
+    fail "the replay ended at '${traced[*]}', the window showed '${window_labels[*]}'"
+echo "recorded and replayed: ${traced[*]}"
+
+# --- played back in the window, to the same end, whatever the watcher types
+ticks=$(grep -c '^tick$' "$recorded")
+start_game --play "$recorded"
+sleep 0.5
+for _ in 1 2 3; do
+    xdotool key --delay 50 Left space Up Down Return alt+g 2>/dev/null
+    sleep 0.3
+done
+sleep $((ticks / 64 + 3))
+kill -0 "$game_pid" 2>/dev/null || fail "the play-back ended the program"
+mapfile -t played < <(read_labels)
+[ "${played[*]}" = "${shown[*]}" ] || fail "the play-back ended at '${played[*]}', the game at '${shown[*]}'"
+keys ctrl+x
+expect_exit 0
+
+echo "end-to-end record and play: all passed"
