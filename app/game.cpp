@@ -97,10 +97,15 @@ void game::click(std::string_view name) {
 
 void game::fire_timer(int n) {
     platform::timer* const timers[] = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6};
-    void (game::*const handlers[])() = {&game::timer1, &game::timer2, &game::timer3,
-                                        &game::timer4, &game::timer5, &game::timer6};
     if (n < 1 || n > 6 || timers[n - 1]->interval() == 0) return;
-    (this->*handlers[n - 1])();
+    switch (n) {
+        case 1: timer1(); break;
+        case 2: timer2(); break;
+        case 3: timer3(); break;
+        case 4: timer4(); break;
+        case 5: timer5(); break;
+        default: timer6(); break;
+    }
 }
 
 void game::key_down(std::int16_t key, std::int16_t /*shift: arrows with Shift act as bare arrows*/) {

@@ -21,11 +21,8 @@
 #include "app/playback.h"
 #include "app/recording.h"
 #include "platform/qt/host_window.h"
+#include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
-#include "platform/qt/session_bus.h"
-#include "platform/qt/start_up_errors.h"
-#include "platform/qt/whole_scale.h"
-#include "platform/qt/x11_images.h"
 
 namespace {
 
@@ -76,14 +73,7 @@ int main(int argc, char* argv[]) {
     std::optional<app::recorded_game> played;
     if (options.what == mode::play_back && !(played = read_played(options))) return 2;
 
-    platform::qt::send_pictures_through_the_socket();
-    platform::qt::round_scale_to_whole_pixels();
-    // The menu bar stays in the window, where the game's layout needs it:
-    // asking the session bus for a desktop-wide menu would also make start-up
-    // wait for as long as the bus does not answer.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    platform::qt::leave_out_a_silent_session_bus();
-    platform::qt::watch_platform_start();
+    platform::qt::prepare_application();
     QApplication application(argc, argv);
     platform::qt::platform_started();
     QApplication::setApplicationName(QStringLiteral("zorblat"));

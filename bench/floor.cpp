@@ -14,11 +14,12 @@
 
 #include "app/layout.h"
 #include "platform/qt/host_window.h"
-#include "platform/qt/x11_images.h"
+#include "platform/qt/prepare_application.h"
 
 int main(int argc, char* argv[]) {
-    platform::qt::send_pictures_through_the_socket();
+    platform::qt::prepare_application();
     QApplication application(argc, argv);
+    platform::qt::platform_started();
     const bool one_sprite = argc > 1 && std::strcmp(argv[1], "--one-sprite") == 0;
     platform::qt::host_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor",
                                       app::layout::client_width, app::layout::client_height,

@@ -1,18 +1,24 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The whole program against its floor, side by side on one Xvfb: CPU share of
-# a core while a game runs, peak resident memory, time to a visible window,
-# and the pace of the clock (beats and timer ticks per second, how late the
-# heartbeat fires), each with the ratio to the floor and the budget. Beside
-# them runs the floor walking one picture a pixel a beat, the least that any
-# moving picture costs, so that the cost of animation itself shows apart from
-# the cost of the game.
+# The whole program against its floors, side by side on one Xvfb, over five
+# rounds, each with every program started fresh and the start order rotated
+# (the first to start pays the cold start of the session, which would
+# otherwise always fall on the same program):
 #
-#   bench/measure.sh path/to/zorblat path/to/zorblat-floor [seconds]
+#   - CPU share of a core while a game runs, against the floor walking one
+#     picture a pixel a beat: the least any moving picture costs here;
+#   - peak resident memory and time to a visible window, against the empty floor;
+#   - the pace of the clock: how late the heartbeat fires.
+#
+# Each figure is given as min / median / max of the rounds, and its budget is
+# met only if every round meets it.
+#
+#   bench/measure.sh path/to/zorblat path/to/zorblat-floor [seconds of play a round] [rounds]
 set -u
-game=${1:?usage: $0 zorblat zorblat-floor [seconds]}
-floor=${2:?usage: $0 zorblat zorblat-floor [seconds]}
+game=${1:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
+floor=${2:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
 seconds=${3:-20}
+rounds=${4:-5}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -27,7 +33,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="zorblat.pace.debug=true"
 unset WAYLAND_DISPLAY
 
-# start NAME PROGRAM TITLE: starts it and waits for its window; sets pid_NAME and visible_NAME (ms).
+# start NAME PROGRAM TITLE [ARGS]: starts it and waits for its window; sets
+# pid_NAME, window_NAME and visible_NAME (ms).
 start() {
     local name=$1 program=$2 title=$3 t0 t1 id
     t0=$(date +%s%N)
@@ -45,60 +52,91 @@ start() {
     printf -v "visible_$name" '%s' "$(((t1 - t0) / 1000000))"
 }
 
-# CPU time of every thread of a process so far, in nanoseconds (the scheduler's
-# own count: clock ticks are too coarse for a process that uses under 1 %).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d", t }'; }
+# CPU time of every thread of a process so far, in nanoseconds (the
+# scheduler's own count: clock ticks are too coarse for a process that uses
+# under 1 %). Printed whole with %.0f: awk's %d stops at 2^31 - 1, 2.1 s.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "inf" }'; }
 
-start floor "$floor" zorblat-floor
-start sprite "$floor" zorblat-floor-sprite --one-sprite
-start game "$game" zorblat
-xdotool windowfocus --sync "$window_game"
-xdotool key --delay 80 alt+g Right Right Down Down Return space  # a game with 3 hit points, firing
-sleep 1
-# Play for the given seconds of game time: every half second, answer an
-# end-of-game box Yes and fire again, so that a game runs throughout. A half
-# second in which a box stood open, with the game's clock held, is not play
-# and counts for neither program.
-played_ns=0 floor_cpu=0 sprite_cpu=0 game_cpu=0
-end=$(($(date +%s) + seconds * 3))
-while [ "$played_ns" -lt $((seconds * 1000000000)) ] && [ "$(date +%s)" -lt "$end" ]; do
-    t0=$(date +%s%N) f0=$(cpu_ns "$pid_floor") s0=$(cpu_ns "$pid_sprite") g0=$(cpu_ns "$pid_game")
+# One round: the three programs started in the order given, a game played for
+# the given seconds, their figures appended to rounds.txt.
+round() {
+    local name
+    for name in "$@"; do
+        case $name in
+            floor) start floor "$floor" zorblat-floor ;;
+            sprite) start sprite "$floor" zorblat-floor-sprite --one-sprite ;;
+            game) start game "$game" zorblat ;;
+        esac
+    done
+    xdotool windowfocus --sync "$window_game"
+    xdotool key --delay 80 alt+g Right Right Down Down Return space  # a game with 3 hit points, firing
+    sleep 1
+    # Every half second, answer an end-of-game box Yes and fire again, so that
+    # a game runs throughout. A half second in which a box stood open, with the
+    # game's clock held, is not play and counts for none of the programs.
+    local played_ns=0 floor_cpu=0 sprite_cpu=0 game_cpu=0 end box t0 t1 f0 f1 s0 s1 g0 g1
+    end=$(($(date +%s) + seconds * 3))
+    while [ "$played_ns" -lt $((seconds * 1000000000)) ] && [ "$(date +%s)" -lt "$end" ]; do
+        t0=$(date +%s%N) f0=$(cpu_ns "$pid_floor") s0=$(cpu_ns "$pid_sprite") g0=$(cpu_ns "$pid_game")
+        sleep 0.5
+        box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+        t1=$(date +%s%N) f1=$(cpu_ns "$pid_floor") s1=$(cpu_ns "$pid_sprite") g1=$(cpu_ns "$pid_game")
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box"
+            sleep 0.6  # the box ignores keys in its first half second
+            xdotool key Return
+            xdotool windowfocus --sync "$window_game" key space
+        else
+            played_ns=$((played_ns + t1 - t0)) floor_cpu=$((floor_cpu + f1 - f0)) game_cpu=$((game_cpu + g1 - g0))
+            sprite_cpu=$((sprite_cpu + s1 - s0))
+        fi
+    done
+    # The game's pace from its liveliest five seconds: one in which a box stood
+    # open shows the held clock, not the pace.
+    local pace p99
+    pace=$(grep 'pace:' "$work/game.err" | sort -t, -k2 -g -r | head -n 1)
+    p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
+    awk -v g="$game_cpu" -v f="$floor_cpu" -v s="$sprite_cpu" -v t="$played_ns" \
+        -v gr="$(peak_kb "$pid_game")" -v fr="$(peak_kb "$pid_floor")" \
+        -v gv="$visible_game" -v fv="$visible_floor" -v p="${p99:-99}" -v order="$*" 'BEGIN {
+        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
+            g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, order
+    }' >>"$work/rounds.txt"
+    kill "$pid_game" "$pid_floor" "$pid_sprite" 2>/dev/null
+    wait "$pid_game" "$pid_floor" "$pid_sprite" 2>/dev/null
     sleep 0.5
-    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
-    t1=$(date +%s%N) f1=$(cpu_ns "$pid_floor") s1=$(cpu_ns "$pid_sprite") g1=$(cpu_ns "$pid_game")
-    if [ -n "$box" ]; then
-        xdotool windowfocus --sync "$box" key Return
-        xdotool windowfocus --sync "$window_game" key space
-    else
-        played_ns=$((played_ns + t1 - t0)) floor_cpu=$((floor_cpu + f1 - f0)) game_cpu=$((game_cpu + g1 - g0))
-        sprite_cpu=$((sprite_cpu + s1 - s0))
-    fi
+}
+
+orders=("floor sprite game" "game floor sprite" "sprite game floor")
+for r in $(seq "$rounds"); do
+    # shellcheck disable=SC2086
+    round ${orders[$(((r - 1) % 3))]}
+    echo "round $r of $rounds done (started: ${orders[$(((r - 1) % 3))]})"
 done
-floor_rss=$(peak_kb "$pid_floor")
-game_rss=$(peak_kb "$pid_game")
-floor_pace=$(grep 'pace:' "$work/floor.err" | tail -n 1)
-# The game's pace from its liveliest five seconds: one in which a box stood
-# open shows the held clock, not the pace.
-pace=$(grep 'pace:' "$work/game.err" | sort -t, -k2 -g -r | head -n 1)
 
-share() { awk -v t="$1" -v s="$played_ns" 'BEGIN { printf "%.2f", 100 * t / s }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
-# verdict A B LIMIT: whether A / B is within LIMIT, judged before rounding.
-verdict() { awk -v a="$1" -v b="$2" -v limit="$3" 'BEGIN { print (b > 0 && a / b <= limit) ? "within" : "MISSED" }'; }
-
-game_share=$(share "$game_cpu")
-floor_share=$(share "$floor_cpu")
-cpu_ratio=$(ratio "$game_cpu" "$floor_cpu")
-rss_ratio=$(ratio "$game_rss" "$floor_rss")
-visible_ratio=$(ratio "$visible_game" "$visible_floor")
-p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
-echo "measured over $((played_ns / 1000000)) ms of play on $(nproc) cores"
-printf '%-22s %12s %12s %8s %8s %s\n' "" zorblat floor ratio budget ""
-printf '%-22s %11s%% %11s%% %8s %8s %s\n' "CPU share of a core" "$game_share" "$floor_share" "$cpu_ratio" 1.3 "$(verdict "$game_cpu" "$floor_cpu" 1.3)"
-printf '%-22s %10s kB %9s kB %8s %8s %s\n' "peak resident memory" "$game_rss" "$floor_rss" "$rss_ratio" 1.1 "$(verdict "$game_rss" "$floor_rss" 1.1)"
-printf '%-22s %9s ms %9s ms %8s %8s %s\n' "time to a window" "$visible_game" "$visible_floor" "$visible_ratio" 1.1 "$(verdict "$visible_game" "$visible_floor" 1.1)"
-echo "heartbeat, zorblat: ${pace#*pace: }"
-echo "heartbeat, floor:   ${floor_pace#*pace: }"
-echo "heartbeat lateness at the 99th percentile: ${p99:-?} ms (budget 2 ms): $(verdict "${p99:-99}" 1 2)"
-echo "CPU of the floor walking one picture: $(share "$sprite_cpu")% of a core, $(ratio "$sprite_cpu" "$floor_cpu") x the floor; the game is $(ratio "$game_cpu" "$sprite_cpu") x that"
+echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores"
+printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
+# figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
+# every round stays within LIMIT, judged before rounding.
+figure() {
+    sort -g -k"$1","$1" "$work/rounds.txt" | awk -v c="$1" -v name="$2" -v unit="$3" -v limit="${4:-}" '
+        { v[NR] = $c; if (limit != "" && $c > limit + 0) missed = 1 }
+        END {
+            median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            verdict = limit == "" ? "" : (missed ? "MISSED" : "within")
+            printf "%-42s %-26s %-9s %s\n", name, sprintf("%g / %g / %g %s", v[1], median, v[NR], unit), limit, verdict
+        }'
+}
+figure 1 "CPU, zorblat in a game" "% of a core"
+figure 3 "CPU, floor walking one picture" "% of a core"
+figure 2 "CPU, empty floor" "% of a core"
+figure 4 "CPU, zorblat / one-picture floor" "x" 1.1
+figure 5 "peak resident memory, zorblat" kB
+figure 6 "peak resident memory, empty floor" kB
+figure 7 "peak resident memory, zorblat / empty floor" "x" 1.1
+figure 8 "time to a visible window, zorblat" ms
+figure 9 "time to a visible window, empty floor" ms
+figure 10 "time to a window, zorblat / empty floor" "x" 1.1
+figure 11 "heartbeat lateness, 99th percentile" ms 2
