@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/qt/arena_sprite.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -72,13 +73,32 @@ void drawing_surface::changed(const QRect& r) {
     update(around);
 }
 
+void drawing_surface::add_block(const QRect& area) {
+    items_.push_back({area, nullptr});
+    update(area);
+}
+
+void drawing_surface::add_sprite(const arena_sprite& sprite) { items_.push_back({{}, &sprite}); }
+
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
     QPainter painter(this);
-    for (const QRect& exposed : event->region()) {
-        for (int top = exposed.top(); top <= exposed.bottom(); top += band_rows) {
-            const QRect band(exposed.left(), top, exposed.width(), std::min(band_rows, exposed.bottom() + 1 - top));
+    const QRegion& exposed = event->region();
+    for (const QRect& part : exposed) {
+        for (int top = part.top(); top <= part.bottom(); top += band_rows) {
+            const QRect band(part.left(), top, part.width(), std::min(band_rows, part.bottom() + 1 - top));
             painter.drawImage(band, image_, band);
+        }
+    }
+    // The painter clips to the exposed region; what lies outside it is passed over.
+    for (const item& each : items_) {
+        if (each.sprite) {
+            const QRect area = each.sprite->area();
+            if (!each.sprite->picture().isNull() && exposed.intersects(area)) {
+                painter.drawPixmap(area.topLeft(), each.sprite->picture());
+            }
+        } else if (exposed.intersects(each.block)) {
+            painter.fillRect(each.block, Qt::black);
         }
     }
 }

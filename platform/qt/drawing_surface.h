@@ -2,9 +2,12 @@
 #pragma once
 // The persistent drawing under every control: a picture of the client area in
 // logical pixels. Drawing touches only the pixels it changes and repaints only
-// their neighbourhood; painting copies the exposed part.
+// their neighbourhood; painting copies the exposed part. The blocks and the
+// sprites are drawn over it in the same paint pass, in the order they were
+// added; the labels are widgets of their own, above all of it.
 
 #include <array>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -13,9 +16,17 @@
 
 namespace platform::qt {
 
+class arena_sprite;
+
 class drawing_surface final : public QWidget, public platform::surface {
 public:
     drawing_surface(QWidget* parent, int width_px, int height_px);
+    // A black box, in pixels, drawn over the drawing.
+    void add_block(const QRect& area);
+    // Drawn over the drawing and what was added before; the sprite outlives it.
+    void add_sprite(const arena_sprite& sprite);
+    // Pixels of the surface's own to paint again with the next frame.
+    void repaint_area(const QRect& area) { update(area); }
     void clear() override;
     void set_back_color(rgb colour) override;
     void line(float x1, float y1, float x2, float y2, rgb colour) override;
@@ -33,6 +44,12 @@ private:
     // into one large one.
     void changed(const QRect& r);
 
+    // What is drawn over the drawing: a block (sprite null) or a sprite.
+    struct item {
+        QRect block;
+        const arena_sprite* sprite = nullptr;
+    };
+    std::vector<item> items_;
     QImage image_;
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint

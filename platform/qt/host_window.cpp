@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPalette>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,7 +17,7 @@
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
-#include "platform/qt/sprite_widget.h"
+#include "platform/qt/arena_sprite.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -45,9 +44,8 @@ host_window::~host_window() = default;
 platform::surface& host_window::drawing() { return *surface_; }
 
 platform::sprite& host_window::add_sprite(bool builtin_picture) {
-    auto* s = new sprite_widget(surface_, pictures_, builtin_picture);
-    s->show();
-    return *s;
+    sprites_.push_back(std::make_unique<arena_sprite>(*surface_, pictures_, builtin_picture));
+    return *sprites_.back();
 }
 
 platform::label& host_window::add_label(const label_layout& design) {
@@ -57,19 +55,9 @@ platform::label& host_window::add_label(const label_layout& design) {
 }
 
 void host_window::add_block(float left, float top, float width, float height) {
-    // A plain black box: it shows no text and takes no input, and paints far
-    // cheaper than a styled text field when the drawing under it changes.
-    auto* box = new QWidget(surface_);
-    box->setEnabled(false);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAttribute(Qt::WA_OpaquePaintEvent);
-    box->setAutoFillBackground(true);
-    QPalette black = box->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::Disabled, QPalette::Window, Qt::black);
-    box->setPalette(black);
-    box->setGeometry(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));
-    box->show();
+    // Drawn by the surface: a plain black box that shows no text and takes
+    // no input or focus, and costs the frame's repaint nothing to walk.
+    surface_->add_block(QRect(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height)));
 }
 
 platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, const std::string& caption,

@@ -25,6 +25,7 @@ class QMenu;
 
 namespace platform::qt {
 
+class arena_sprite;
 class drawing_surface;
 class menu_action;
 
@@ -96,6 +97,7 @@ private:
     heartbeat heartbeat_;
     picture_files pictures_;
     drawing_surface* surface_ = nullptr;
+    std::vector<std::unique_ptr<arena_sprite>> sprites_;
     std::vector<std::unique_ptr<menu_action>> items_;
     std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null
     std::function<void(std::int16_t, std::int16_t)> key_handler_;

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,17 +60,70 @@ std::optional<QByteArray> read_bounded(int fd, qint64 limit) {
 }
 }  // namespace
 
+picture_files::picture_files() : changes_fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+
+picture_files::~picture_files() {
+    if (changes_fd_ >= 0) ::close(changes_fd_);
+}
+
+void picture_files::take_changes() {
+    if (changes_fd_ < 0) return;
+    alignas(inotify_event) char queue[4096];
+    while (true) {
+        const ssize_t got = ::read(changes_fd_, queue, sizeof queue);
+        if (got <= 0) return;  // EAGAIN: nothing more
+        for (ssize_t at = 0; at < got;) {
+            const auto* change = reinterpret_cast<const inotify_event*>(queue + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
+            const auto folder = folders_.find(change->wd);
+            const bool whole_folder = (change->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) ||
+                                      change->len == 0 || folder == folders_.end();
+            if (!whole_folder) {
+                const auto file = known_.find(folder->second + '/' + change->name);
+                if (file != known_.end()) file->second.watched = false;
+                continue;
+            }
+            // The queue overflowed or a folder went: nothing it covered can be trusted.
+            for (auto& each : known_) each.second.watched = false;
+            if (change->mask & IN_IGNORED && folder != folders_.end()) {
+                watches_.erase(folder->second);
+                folders_.erase(folder);
+            }
+        }
+    }
+}
+
+bool picture_files::watch(const std::string& path) {
+    if (changes_fd_ < 0) return false;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || S_ISLNK(link.st_mode)) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (watches_.count(folder)) return true;
+    constexpr std::uint32_t changes = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                      IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
+    const int wd = ::inotify_add_watch(changes_fd_, folder.c_str(), changes);
+    if (wd < 0) return false;
+    watches_[folder] = wd;
+    folders_[wd] = folder;
+    return true;
+}
+
 std::optional<QPixmap> picture_files::read(const std::string& path) {
+    take_changes();
+    auto found = known_.find(path);
+    if (found != known_.end() && found->second.watched) return found->second.picture;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         report(path, std::strerror(errno));
         return std::nullopt;
     }
-    auto found = known_.find(path);
     if (found != known_.end() && !must_read(&found->second.last, stamp_of(status))) {
         return found->second.picture;
     }
     known_file& known = found != known_.end() ? found->second : known_[path];
+    // Watched from before this read: a change while it reads marks it again.
+    known.watched = watch(path);
     if (auto why = read_anew(path, known)) {
         report(path, *why);
         return std::nullopt;

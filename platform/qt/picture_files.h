@@ -9,6 +9,14 @@
 // be read, or is not a 32 x 32 picture, is reported once per file per run on
 // standard error and leaves the sprite as it was; one refused is remembered,
 // so that it is not read, decoded or reported again until it changes.
+//
+// The enemies change pictures with every step. A folder whose pictures were
+// read is watched with inotify, so that a load of a file nothing has touched
+// since its last read costs one read of the watch's queue and no stat():
+// every write, rename or removal in the folder marks its file to be looked
+// at anew, at its very next load. A symbolic link (its target may change
+// unseen), or a folder that cannot be watched, is looked at with stat() at
+// every load instead.
 
 #include <optional>
 #include <set>
@@ -24,6 +32,11 @@ namespace platform::qt {
 
 class picture_files {
 public:
+    picture_files();
+    ~picture_files();
+    picture_files(const picture_files&) = delete;
+    picture_files& operator=(const picture_files&) = delete;
+
     // The picture, or nothing when the file cannot be one. path is bytes.
     std::optional<QPixmap> read(const std::string& path);
     static QPixmap builtin_enemy();
@@ -31,16 +44,25 @@ public:
 private:
     struct known_file {
         last_read last;
+        bool watched = false;  // its folder's watch reports every change to it
         QByteArray bytes;
         std::optional<QPixmap> picture;  // nothing: refused
         std::string why;                 // why it was refused
     };
 
     void report(const std::string& path, const std::string& why);
+    // Marks the files the watch's queue names as changed.
+    void take_changes();
+    // Whether changes to the file will be reported: its folder watched, and
+    // the file itself no symbolic link.
+    bool watch(const std::string& path);
     // Reads the file anew into known (its bytes, stamp and picture); returns
     // why it is no picture, or nothing.
     std::optional<std::string> read_anew(const std::string& path, known_file& known);
     std::unordered_map<std::string, known_file> known_;
+    int changes_fd_ = -1;                             // inotify, or -1
+    std::unordered_map<int, std::string> folders_;    // by watch
+    std::unordered_map<std::string, int> watches_;    // by folder
     std::set<std::string> reported_;
 };
 

@@ -21,7 +21,8 @@
 #include "platform/qt/font_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/picture_files.h"
-#include "platform/qt/sprite_widget.h"
+#include "platform/qt/arena_sprite.h"
+#include "platform/qt/drawing_surface.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
         std::ofstream(path, std::ios::binary) << GetParam().content;
     }
     picture_files files;
-    QWidget parent;
-    platform::qt::sprite_widget sprite(&parent, files, false);
+    platform::qt::drawing_surface surface(nullptr, 339, 299);
+    platform::qt::arena_sprite sprite(surface, files, false);
     sprite.load_picture(assets + "/qel_fron_01.gif");
     const QImage before = sprite.picture().toImage();
     testing::internal::CaptureStderr();
@@ -150,8 +151,8 @@ TEST(pictures, are_read_anew_at_every_load_so_a_changed_file_shows) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << in.rdbuf();
     };
     picture_files files;
-    QWidget parent;
-    platform::qt::sprite_widget sprite(&parent, files, true);
+    platform::qt::drawing_surface surface(nullptr, 339, 299);
+    platform::qt::arena_sprite sprite(surface, files, true);
     copy("enm_fron_01.gif");
     sprite.load_picture(path);
     const QImage first = sprite.picture().toImage();
@@ -188,6 +189,38 @@ TEST(pictures, a_file_rewritten_under_its_old_time_shows_anew) {
     EXPECT_EQ(files.read(path)->toImage(), files.read(assets + "/qel_left_02.gif")->toImage());
     copy("qel_righ_02.gif");
     EXPECT_EQ(files.read(path)->toImage(), files.read(assets + "/qel_righ_02.gif")->toImage());
+}
+
+TEST(pictures, a_linked_picture_whose_target_changes_shows_anew) {
+    // A folder watch sees the link, not the file it names in another folder:
+    // such a picture is looked at with stat() at every load.
+    QTemporaryDir dir;
+    const std::string target = dir.path().toStdString() + "/elsewhere/picture.gif";
+    const std::string link = dir.path().toStdString() + "/enm_back_01.gif";
+    std::filesystem::create_directory(dir.path().toStdString() + "/elsewhere");
+    std::filesystem::copy_file(assets + "/enm_back_01.gif", target);
+    std::filesystem::create_symlink(target, link);
+    picture_files files;
+    EXPECT_EQ(files.read(link)->toImage(), files.read(assets + "/enm_back_01.gif")->toImage());
+    std::filesystem::copy_file(assets + "/qel_back_01.gif", target, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(files.read(link)->toImage(), files.read(assets + "/qel_back_01.gif")->toImage());
+}
+
+TEST(pictures, a_watched_picture_renamed_over_or_removed_shows_so_at_its_next_load) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/qel_righ_01.gif";
+    const std::string other = dir.path().toStdString() + "/new.gif";
+    std::filesystem::copy_file(assets + "/qel_righ_01.gif", path);
+    picture_files files;
+    const QImage first = files.read(path)->toImage();
+    EXPECT_EQ(files.read(path)->toImage(), first) << "unchanged, from the watch";
+    std::filesystem::copy_file(assets + "/enm_righ_02.gif", other);
+    std::filesystem::rename(other, path);
+    EXPECT_EQ(files.read(path)->toImage(), files.read(assets + "/enm_righ_02.gif")->toImage());
+    std::filesystem::remove(path);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.read(path).has_value());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(path), std::string::npos);
 }
 
 }  // namespace

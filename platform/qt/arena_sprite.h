@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A sprite: a picture at a float twip position, drawn at floor(twips / 15).
+// A sprite: a picture at a float twip position, drawn at floor(twips / 15)
+// by the drawing surface in its own paint pass, over the drawing and the
+// blocks. Not a widget of its own: every child widget makes each frame's
+// repaint walk, clip and paint it, and the sprites move with every beat.
 
 #include <QPixmap>
-#include <QWidget>
+#include <QRect>
 
 #include "platform/platform.h"
 #include "platform/qt/picture_files.h"
 
 namespace platform::qt {
 
-class sprite_widget final : public QWidget, public platform::sprite {
+class drawing_surface;
+
+class arena_sprite final : public platform::sprite {
 public:
-    sprite_widget(QWidget* parent, picture_files& files, bool builtin_picture);
+    // Drawn by the surface from now on, over what was added to it before.
+    arena_sprite(drawing_surface& surface, picture_files& files, bool builtin_picture);
     float left() const override { return left_; }
     float top() const override { return top_; }
     void set_left(float twips) override;
@@ -21,15 +27,17 @@ public:
     float height() const override { return height_; }
     void load_picture(const std::string& path) override;
     const QPixmap& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Where it is drawn, in the surface's pixels.
+    QRect area() const { return area_; }
 
 private:
     void show_picture(const QPixmap& picture);
+    void place();
 
+    drawing_surface& surface_;
     picture_files& files_;
     QPixmap picture_;
+    QRect area_;
     float left_ = 0;
     float top_ = 0;
     float width_ = 480;  // until a picture gives its own size

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/arena_sprite.h"
+
+#include "platform/qt/drawing_surface.h"
+#include "platform/qt/units.h"
+
+namespace platform::qt {
+
+arena_sprite::arena_sprite(drawing_surface& surface, picture_files& files, bool builtin_picture)
+    : surface_(surface), files_(files), area_(0, 0, to_pixels(width_), to_pixels(height_)) {
+    surface_.add_sprite(*this);
+    if (builtin_picture) show_picture(picture_files::builtin_enemy());
+}
+
+void arena_sprite::set_left(float twips) {
+    left_ = twips;
+    place();
+}
+
+void arena_sprite::set_top(float twips) {
+    top_ = twips;
+    place();
+}
+
+// Only a move to another pixel repaints: a step undone within the same
+// handler moves the picture back before anything is painted.
+void arena_sprite::place() {
+    const QRect moved(to_pixels(left_), to_pixels(top_), area_.width(), area_.height());
+    if (moved == area_) return;
+    surface_.repaint_area(area_);
+    area_ = moved;
+    surface_.repaint_area(area_);
+}
+
+void arena_sprite::load_picture(const std::string& path) {
+    if (auto picture = files_.read(path)) show_picture(*picture);
+}
+
+void arena_sprite::show_picture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture: nothing to repaint
+    picture_ = picture;
+    width_ = to_twips(picture.width());
+    height_ = to_twips(picture.height());
+    if (area_.size() != picture.size()) {
+        surface_.repaint_area(area_);
+        area_.setSize(picture.size());
+    }
+    surface_.repaint_area(area_);
+}
+
+}  // namespace platform::qt
