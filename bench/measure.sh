@@ -7,7 +7,8 @@
 #
 #   - CPU share of a core while a game runs, against the floor walking one
 #     picture a pixel a beat: the least any moving picture costs here;
-#   - peak resident memory and time to a visible window, against the empty floor;
+#   - peak resident memory and time to a visible window (the median of three
+#     starts of each, alternated, in every round), against the empty floor;
 #   - the pace of the clock: how late the heartbeat fires.
 #
 # Each figure is given as min / median / max of the rounds, and its budget is
@@ -109,13 +110,40 @@ round() {
     sleep 0.5
 }
 
+# Time to a visible window, three starts of each program in turn, the order
+# alternating: one start is timed to a few milliseconds in sixty, so a round
+# takes the median of its three. Appends "game floor" in ms to windows.txt.
+time_windows() {
+    local game_ms=() floor_ms=() first
+    for first in game floor game floor game floor; do
+        if [ "$first" = game ]; then
+            start game "$game" zorblat
+            game_ms+=("$visible_game")
+            kill "$pid_game"; wait "$pid_game" 2>/dev/null
+        else
+            start floor "$floor" zorblat-floor
+            floor_ms+=("$visible_floor")
+            kill "$pid_floor"; wait "$pid_floor" 2>/dev/null
+        fi
+        sleep 0.2
+    done
+    median3() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+    echo "$(median3 "${game_ms[@]}") $(median3 "${floor_ms[@]}")" >>"$work/windows.txt"
+}
+
 orders=("floor sprite game" "game floor sprite" "sprite game floor")
 for r in $(seq "$rounds"); do
     # shellcheck disable=SC2086
     round ${orders[$(((r - 1) % 3))]}
+    time_windows
     echo "round $r of $rounds done (started: ${orders[$(((r - 1) % 3))]})"
 done
 
+# Each round's times to a window are the medians of its three starts.
+paste -d' ' "$work/rounds.txt" "$work/windows.txt" |
+    awk '{ g = $(NF - 1); f = $NF; $8 = g; $9 = f; $10 = (f > 0) ? sprintf("%.3f", g / f) : "inf"; NF -= 2; print }' \
+        >"$work/joined.txt"
+mv "$work/joined.txt" "$work/rounds.txt"
 echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores"
 printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
 # figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
