@@ -144,7 +144,9 @@ paste -d' ' "$work/rounds.txt" "$work/windows.txt" |
     awk '{ g = $(NF - 1); f = $NF; $8 = g; $9 = f; $10 = (f > 0) ? sprintf("%.3f", g / f) : "inf"; NF -= 2; print }' \
         >"$work/joined.txt"
 mv "$work/joined.txt" "$work/rounds.txt"
-echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores"
+echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores; each round:"
+awk '{ printf "  CPU %s%% / one picture %s%% = %sx; memory %sx; window %s / %s ms = %sx; p99 %s ms; started %s %s %s\n",
+       $1, $3, $4, $7, $8, $9, $10, $11, $12, $13, $14 }' "$work/rounds.txt"
 printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
 # figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
 # every round stays within LIMIT, judged before rounding.
