@@ -26,7 +26,8 @@ box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, q
     }
 }
 
-box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no) : box_(box), yes_(yes), no_(no) {
+box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no, bool answering)
+    : box_(box), yes_(yes), no_(no), answering_(answering) {
     open_.start();
     // On the application: a key goes to the box's focused button, not to the box.
     qApp->installEventFilter(this);
@@ -40,7 +41,8 @@ bool box_key_filter::eventFilter(QObject* target, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(target);
     if (!widget || widget->window() != &box_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const box_key action = answer_for(key->key(), key->modifiers(), key->isAutoRepeat(), open_.elapsed());
+    const box_key action =
+        answering_ ? answer_for(key->key(), key->modifiers(), key->isAutoRepeat(), open_.elapsed()) : box_key::ignore;
     if (action == box_key::pass) return false;
     // Taken as a shortcut override, a key reaches this filter as a press
     // rather than working a button's access key; a release is never let

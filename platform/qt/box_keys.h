@@ -26,7 +26,8 @@ box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, q
 // the rule above; the box's own key handling never sees a key.
 class box_key_filter final : public QObject {
 public:
-    box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no);
+    // With answering false no key answers it, as while a recording plays.
+    box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no, bool answering = true);
     ~box_key_filter() override;
     box_key_filter(const box_key_filter&) = delete;
     box_key_filter& operator=(const box_key_filter&) = delete;
@@ -38,6 +39,7 @@ private:
     QMessageBox& box_;
     QPushButton& yes_;
     QPushButton& no_;
+    bool answering_;
     QElapsedTimer open_;
 };
 

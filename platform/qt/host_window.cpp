@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
-#include "platform/qt/arena_sprite.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -113,8 +113,13 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // the close button answers No
-    const box_key_filter keys(box, *yes, *no);
-    // A box answered by a recording stays long enough to be read.
+    // Watching a recording, neither keys nor clicks answer the box: the
+    // recording does, once the box has stood long enough to be read.
+    const box_key_filter keys(box, *yes, *no, exit_item_ == nullptr);
+    if (exit_item_) {
+        yes->setAttribute(Qt::WA_TransparentForMouseEvents);
+        no->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     constexpr int shown_ms = 1500;
     if (box_answer_ != 0) {
         QPushButton* answer = box_answer_ == answer_yes ? yes : no;

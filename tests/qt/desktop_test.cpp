@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +93,23 @@ TEST(box_keys, a_stray_arrow_then_space_answers_yes_and_keys_from_play_answer_no
     // Keys in the first half second: the box stays open until the closing
     // above ends it, which answers No, as its close button does.
     EXPECT_EQ(answer_of({{100, Qt::Key_Return}, {200, Qt::Key_Space}, {300, Qt::Key_Y}}), platform::answer_no);
+}
+
+TEST(box_keys, while_a_recording_plays_only_the_recording_answers_the_box) {
+    qt_support::test_window w;
+    auto& exit_item = w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Exit", "Ctrl+X", [] {});
+    w.watch_only(exit_item);
+    w.answer_boxes_with(platform::answer_no);
+    w.start();
+    QElapsedTimer shown;
+    QTimer::singleShot(700, [] {
+        if (auto* box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);  // the watcher's Enter
+        }
+    });
+    shown.start();
+    EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU LOST!] "), platform::answer_no);
+    EXPECT_GE(shown.elapsed(), 1000) << "the box stands a while to be read";
 }
 
 TEST(desktop, help_and_about_show_without_taking_the_keyboard) {
