@@ -62,27 +62,25 @@ TEST(box_keys, answer_only_keys_meant_for_the_box) {
 }
 
 // Opens a box and runs keys into it, one at a time, at the given times after
-// it showed; returns the answer, or 0 if the box was still open at the end.
+// it showed; returns the answer. The timers go with the window, so that none
+// outlives its test to close a later one's box.
 int answer_of(const std::vector<std::pair<int, Qt::Key>>& keys_at_ms) {
     qt_support::test_window w;
     w.start();
-    int answer = 0;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &w, [&] {
         for (const auto& [ms, key] : keys_at_ms) {
-            QTimer::singleShot(ms, [key = key] {
+            QTimer::singleShot(ms, &w, [key = key] {
                 if (auto* box = QApplication::activeModalWidget()) {
                     QWidget* target = box->focusWidget() ? box->focusWidget() : box;
                     QTest::keyClick(target, key);
                 }
             });
         }
-        QTimer::singleShot(1500, [] {
+        QTimer::singleShot(1500, &w, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
         });
     });
-    const int got = w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ");
-    answer = QTest::currentTestFailed() ? -1 : got;
-    return answer;
+    return w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ");
 }
 
 TEST(box_keys, a_stray_arrow_then_space_answers_yes_and_keys_from_play_answer_nothing) {
@@ -102,7 +100,7 @@ TEST(box_keys, while_a_recording_plays_only_the_recording_answers_the_box) {
     w.answer_boxes_with(platform::answer_no);
     w.start();
     QElapsedTimer shown;
-    QTimer::singleShot(700, [] {
+    QTimer::singleShot(700, &w, [] {
         if (auto* box = QApplication::activeModalWidget()) {
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);  // the watcher's Enter
         }
