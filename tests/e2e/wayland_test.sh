@@ -18,6 +18,10 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/zorblat-test" ] || fail "weston did not start: $(cat "$work_dir/weston.log")"
 export WAYLAND_DISPLAY=zorblat-test
+# Under the sanitizers: the graphics driver that Qt's Wayland platform loads
+# through EGL keeps an allocation made without frame pointers; the slow
+# unwinder finds the driver in its stack, where the leak suppressions name it.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 start_accessibility
 
 menu() { /usr/bin/python3 "$(dirname "$0")/menu_action.py" "$@" || fail "menu $*"; }

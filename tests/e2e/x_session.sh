@@ -72,7 +72,7 @@ start_game() {
     "$game_binary" "$@" 2>"$work_dir/stderr" &
     game_pid=$!
     window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-    [ -n "$window_id" ] || fail "no window titled zorblat"
+    [ -n "$window_id" ] || fail "no window titled zorblat: $(head -c 3000 "$work_dir/stderr")"
     sleep 0.5
     give_focus "$window_id"
 }
@@ -93,7 +93,7 @@ expect_exit() {
     wait "$game_pid"
     status=$?
     game_pid=""
-    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected: $(grep -v "^    #[0-9]* 0x[0-9a-f]* in \(QtPrivate\|std::\)" "$work_dir/stderr" | head -c 3000)"
 }
 
 screenshot() {
