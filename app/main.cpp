@@ -110,6 +110,8 @@ int main(int argc, char* argv[]) {
                        app::playback::window_hooks{[&window] { window.beat_once(); },
                                                    [&window](int answer) { window.answer_boxes_with(answer); }});
         window.watch_only(*zorblat->exit_);
+        // Until a line says otherwise, boxes answer Yes, as in the headless game.
+        window.answer_boxes_with(platform::answer_yes);
         // At the file's end the window stays as the game left it, the clock held.
         window.drive_heartbeats([&player, more = true]() mutable {
             if (more) more = player->step();
