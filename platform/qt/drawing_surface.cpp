@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/qt/arena_sprite.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -80,6 +81,11 @@ void drawing_surface::add_block(const QRect& area) {
 
 void drawing_surface::add_sprite(const arena_sprite& sprite) { items_.push_back({{}, &sprite}); }
 
+void drawing_surface::add_label(label_widget& label) {
+    if (label.hand_drawing_to_parent()) labels_.push_back(&label);
+    update(label.geometry());
+}
+
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
     QPainter painter(this);
@@ -100,6 +106,10 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
         } else if (exposed.intersects(each.block)) {
             painter.fillRect(each.block, Qt::black);
         }
+    }
+    // The labels are children: their text goes over everything the surface draws.
+    for (label_widget* label : labels_) {
+        if (label->isVisibleTo(this) && exposed.intersects(label->geometry())) label->draw(painter);
     }
 }
 

@@ -4,7 +4,7 @@
 // logical pixels. Drawing touches only the pixels it changes and repaints only
 // their neighbourhood; painting copies the exposed part. The blocks and the
 // sprites are drawn over it in the same paint pass, in the order they were
-// added; the labels are widgets of their own, above all of it.
+// added, and the fixed-pitch labels' texts over all of it.
 
 #include <array>
 #include <vector>
@@ -17,6 +17,7 @@
 namespace platform::qt {
 
 class arena_sprite;
+class label_widget;
 
 class drawing_surface final : public QWidget, public platform::surface {
 public:
@@ -25,6 +26,9 @@ public:
     void add_block(const QRect& area);
     // Drawn over the drawing and what was added before; the sprite outlives it.
     void add_sprite(const arena_sprite& sprite);
+    // A label on the surface whose text the surface draws from now on, if
+    // the label can hand it over; the label outlives the surface's painting.
+    void add_label(label_widget& label);
     // Pixels of the surface's own to paint again with the next frame.
     void repaint_area(const QRect& area) { update(area); }
     void clear() override;
@@ -50,6 +54,7 @@ private:
         const arena_sprite* sprite = nullptr;
     };
     std::vector<item> items_;
+    std::vector<label_widget*> labels_;
     QImage image_;
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint

@@ -50,6 +50,7 @@ platform::sprite& host_window::add_sprite(bool builtin_picture) {
 
 platform::label& host_window::add_label(const label_layout& design) {
     auto* l = new label_widget(surface_, design);
+    surface_->add_label(*l);
     l->show();
     return *l;
 }

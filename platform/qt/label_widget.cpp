@@ -23,6 +23,12 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     }
     fixed_pitch_ = QFontInfo(font()).fixedPitch();
+    const QFontMetrics metrics(font());
+    line_px_ = metrics.height();
+    if (font().italic()) lean_px_ = metrics.averageCharWidth() / 2;
+    raw_font_ = QRawFont::fromFont(font());
+    run_.setRawFont(raw_font_);
+    ascent_ = QFontMetricsF(font()).ascent();
     caption_ = design.caption;
     setText(QString::fromStdString(caption_));
     place();
@@ -35,33 +41,57 @@ void label_widget::set_caption(std::string_view text) {
     place();
 }
 
+bool label_widget::hand_drawing_to_parent() {
+    drawn_by_parent_ = fixed_pitch_;
+    return drawn_by_parent_;
+}
+
 void label_widget::paintEvent(QPaintEvent* event) {
+    if (drawn_by_parent_) return;
     if (!fixed_pitch_) {
         QLabel::paintEvent(event);
         return;
     }
-    // In a fixed-pitch font the text is its characters side by side, each
-    // shaped once for the life of the label: the enemies' positions change
-    // with every step, and a QLabel shapes its text anew at every paint. The
-    // advances are the fractional ones a layout of the whole text uses, so
-    // every glyph lands on the pixel it would have had.
     QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(foregroundRole()));
-    const QFontMetricsF metrics(font());
+    painter.translate(-pos());
+    draw(painter);
+}
+
+// In a fixed-pitch font the text is its characters side by side, each
+// looked up once for the life of the label, and drawn as one run of glyphs:
+// the enemies' positions change with every step, and a QLabel shapes its
+// text anew at every paint. The advances are the fractional ones a layout of
+// the whole text uses, so every glyph lands on the pixel it would have had.
+void label_widget::draw(QPainter& painter) {
+    glyph_indexes_.clear();
+    glyph_places_.clear();
     qreal width = 0;
-    for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
-    qreal x = text_left(width);
     for (const QChar ch : text()) {
-        auto [glyph, made] = glyphs_.try_emplace(ch.unicode());
-        if (made) {
-            glyph->second.setTextFormat(Qt::PlainText);
-            glyph->second.setPerformanceHint(QStaticText::AggressiveCaching);
-            glyph->second.setText(QString(ch));
-        }
-        painter.drawStaticText(QPointF(x, 0), glyph->second);
-        x += metrics.horizontalAdvance(ch);
+        const glyph& g = glyph_for(ch);
+        glyph_indexes_.append(g.index);
+        glyph_places_.append(QPointF(width, ascent_));
+        width += g.advance;
     }
+    run_.setGlyphIndexes(glyph_indexes_);
+    run_.setPositions(glyph_places_);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawGlyphRun(QPointF(x() + text_left(width), y()), run_);
+    // The run lets go of the lists, so that the next draw fills them in place.
+    run_.setGlyphIndexes({});
+    run_.setPositions({});
+}
+
+// The font's advances and glyph, asked once a character: asking the font at
+// every change costs a lookup of its engine and glyph each time.
+label_widget::glyph& label_widget::glyph_for(QChar ch) {
+    auto [found, made] = glyphs_.try_emplace(ch.unicode());
+    if (made) {
+        found->second.advance = QFontMetricsF(font()).horizontalAdvance(ch);
+        found->second.whole_advance = QFontMetrics(font()).horizontalAdvance(ch);
+        int count = 1;
+        raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
+    }
+    return found->second;
 }
 
 // Where text of this width starts in the label, as a QLabel aligns it: the
@@ -75,16 +105,14 @@ qreal label_widget::text_left(qreal text_width) const {
     return 0;
 }
 
-// The size the text needs, from the font's cached advance of each character:
+// The size the text needs, from the advance of each character:
 // asking the label for its size hint would lay the whole text out on every
 // change, and the enemies' labels change with every step. Italics lean out
 // of their advances by a little.
-QSize label_widget::fit() const {
-    const QFontMetrics metrics(font());
-    int width = 0;
-    for (const QChar ch : text()) width += metrics.horizontalAdvance(ch);
-    if (font().italic()) width += metrics.averageCharWidth() / 2;
-    return {width, metrics.height()};
+QSize label_widget::fit() {
+    int width = lean_px_;
+    for (const QChar ch : text()) width += glyph_for(ch).whole_advance;
+    return {width, line_px_};
 }
 
 // Fits the text, then stands where the alignment says: a left-aligned label

@@ -4,8 +4,11 @@
 
 #include <unordered_map>
 
+#include <QGlyphRun>
 #include <QLabel>
-#include <QStaticText>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
 
 #include "platform/platform.h"
 
@@ -17,19 +20,41 @@ public:
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
 
+    // From now on the widget beneath draws the text, in its own paint pass,
+    // by calling draw(); the label itself paints nothing, but stays a real
+    // label that the accessibility bus reads, with its text and its place.
+    // Only a fixed-pitch text can be handed over (see draw()); false if not.
+    bool hand_drawing_to_parent();
+    // Draws the text with a painter of the parent widget's, at the label's place.
+    void draw(QPainter& painter);
+
 protected:
-    // Draws a fixed-pitch text from characters shaped once (see the .cpp).
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSize fit() const;
+    // A character met so far: its advances and its glyph in the font.
+    struct glyph {
+        qreal advance = 0;      // fractional, as a layout of the whole text places it
+        int whole_advance = 0;  // whole pixels, as a QLabel sizes itself
+        quint32 index = 0;
+    };
+    glyph& glyph_for(QChar ch);
+    QSize fit();
     qreal text_left(qreal text_width) const;
     void place();
 
     label_layout design_;
     std::string caption_;
     bool fixed_pitch_ = false;
-    std::unordered_map<char16_t, QStaticText> glyphs_;  // each character met so far
+    bool drawn_by_parent_ = false;
+    int line_px_ = 0;  // the font's line height
+    int lean_px_ = 0;  // how far an italic text leans out of its advances
+    std::unordered_map<char16_t, glyph> glyphs_;
+    QRawFont raw_font_;  // the face that draws the font's glyphs
+    qreal ascent_ = 0;   // from the top of the label to the text's baseline
+    QGlyphRun run_;
+    QList<quint32> glyph_indexes_;  // the text's, kept to be filled anew at each draw
+    QList<QPointF> glyph_places_;
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels' fonts and how a label draws its text.
 
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -9,6 +12,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/qt/drawing_surface.h"
 #include "platform/qt/font_table.h"
 #include "platform/qt/label_widget.h"
 
@@ -34,19 +38,19 @@ TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
 
 namespace {
 
-// A label draws a fixed-pitch text character by character; every pixel must
-// be where a QLabel of the same font, size and alignment puts it.
+// A label draws a fixed-pitch text character by character, by itself or,
+// on the arena, in the drawing surface's paint pass; every pixel must be
+// where a QLabel of the same font, size and alignment puts it.
 struct label_case {
     const char* family;
     platform::text_align align;
     const char* text;
 };
 
-class label_text_drawing : public testing::TestWithParam<label_case> {};
+class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool>> {};
 
 TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
-    const label_case c = GetParam();
-    QWidget parent;
+    const auto [c, on_surface] = GetParam();
     platform::label_layout design;
     design.left = 600;
     design.top = 600;
@@ -54,34 +58,45 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     design.align = c.align;
     design.font = {c.family, 9.75F, true, false};
     design.caption = std::string(1, '0');  // not = "0": GCC 12 warns wrongly of overlapping copies there
-    platform::qt::label_widget label(&parent, design);
-    label.set_caption(c.text);
-    label.set_caption(std::string(c.text) + " ");  // a second text reuses the characters shaped for the first
-    label.set_caption(c.text);
+    platform::qt::drawing_surface parent(nullptr, 240, 80);
+    parent.set_back_color({255, 255, 255});
+    auto* label = new platform::qt::label_widget(&parent, design);
+    if (on_surface) parent.add_label(*label);
+    label->set_caption(c.text);
+    label->set_caption(std::string(c.text) + " ");  // a second text reuses the characters met in the first
+    label->set_caption(c.text);
 
-    QLabel plain(QString::fromUtf8(c.text), &parent);
-    plain.setFont(label.font());
-    plain.setAlignment(label.alignment());
-    plain.setGeometry(label.geometry());
+    platform::qt::drawing_surface plain_parent(nullptr, 240, 80);
+    plain_parent.set_back_color({255, 255, 255});
+    auto* plain = new QLabel(QString::fromUtf8(c.text), &plain_parent);
+    plain->setFont(label->font());
+    plain->setAlignment(label->alignment());
+    plain->setGeometry(label->geometry());
     auto drawn = [](QWidget& w) {
         QImage image(w.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
         QPainter painter(&image);
         w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         return image;
     };
-    EXPECT_EQ(drawn(label), drawn(plain));
+    const QImage expected = drawn(plain_parent);
+    QImage blank(expected.size(), expected.format());
+    blank.fill(Qt::white);
+    ASSERT_NE(expected, blank) << "the text must show against the surface for the test to compare anything";
+    EXPECT_EQ(drawn(parent), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     fixed_and_proportional, label_text_drawing,
-    testing::Values(label_case{"Lucida Console", platform::text_align::left, "512, 3584"},
-                    label_case{"Lucida Console", platform::text_align::right, "3584, 512"},
-                    label_case{"Lucida Console", platform::text_align::centre, "-1, 1728"},
-                    label_case{"Terminal", platform::text_align::left, "HitPoint:  3"},
-                    label_case{"Terminal", platform::text_align::right, " 1/3"},
-                    label_case{"MS Sans Serif", platform::text_align::right, "captured"},
-                    label_case{"Small Fonts", platform::text_align::centre, "0/3"}));
+    testing::Combine(testing::Values(label_case{"Lucida Console", platform::text_align::left, "512, 3584"},
+                                     label_case{"Lucida Console", platform::text_align::right, "3584, 512"},
+                                     label_case{"Lucida Console", platform::text_align::centre, "-1, 1728"},
+                                     label_case{"Terminal", platform::text_align::left, "HitPoint:  3"},
+                                     label_case{"Terminal", platform::text_align::right, " 1/3"},
+                                     label_case{"MS Sans Serif", platform::text_align::right, "captured"},
+                                     label_case{"Small Fonts", platform::text_align::centre, "0/3"}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<label_text_drawing::ParamType>& each) {
+        return std::to_string(each.index / 2) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself");
+    });
 
 }  // namespace
-
