@@ -6,7 +6,9 @@
 # otherwise always fall on the same program):
 #
 #   - CPU share of a core while a game runs, against the floor walking one
-#     picture a pixel a beat: the least any moving picture costs here;
+#     picture a pixel a beat: the least any moving picture costs here; a
+#     second such floor, judged against the first, shows how far two runs of
+#     one program differ here, which no budget can be finer than;
 #   - peak resident memory and time to a visible window (the median of three
 #     starts of each, alternated, in every round), against the empty floor;
 #   - the pace of the clock: how late the heartbeat fires.
@@ -43,7 +45,7 @@ start() {
     local pid=$!
     pids+=("$pid")
     for _ in $(seq 2000); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null | head -n 1)
         [ -n "$id" ] && break
         sleep 0.005
     done
@@ -68,6 +70,7 @@ round() {
         case $name in
             floor) start floor "$floor" zorblat-floor ;;
             sprite) start sprite "$floor" zorblat-floor-sprite --one-sprite ;;
+            twin) start twin "$floor" zorblat-floor-sprite --one-sprite ;;
             game) start game "$game" zorblat ;;
         esac
     done
@@ -77,13 +80,13 @@ round() {
     # Every half second, answer an end-of-game box Yes and fire again, so that
     # a game runs throughout. A half second in which a box stood open, with the
     # game's clock held, is not play and counts for none of the programs.
-    local played_ns=0 floor_cpu=0 sprite_cpu=0 game_cpu=0 end box t0 t1 f0 f1 s0 s1 g0 g1
+    local played_ns=0 floor_cpu=0 sprite_cpu=0 twin_cpu=0 game_cpu=0 end box t0 t1 f0 f1 s0 s1 w0 w1 g0 g1
     end=$(($(date +%s) + seconds * 3))
     while [ "$played_ns" -lt $((seconds * 1000000000)) ] && [ "$(date +%s)" -lt "$end" ]; do
-        t0=$(date +%s%N) f0=$(cpu_ns "$pid_floor") s0=$(cpu_ns "$pid_sprite") g0=$(cpu_ns "$pid_game")
+        t0=$(date +%s%N) f0=$(cpu_ns "$pid_floor") s0=$(cpu_ns "$pid_sprite") w0=$(cpu_ns "$pid_twin") g0=$(cpu_ns "$pid_game")
         sleep 0.5
         box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
-        t1=$(date +%s%N) f1=$(cpu_ns "$pid_floor") s1=$(cpu_ns "$pid_sprite") g1=$(cpu_ns "$pid_game")
+        t1=$(date +%s%N) f1=$(cpu_ns "$pid_floor") s1=$(cpu_ns "$pid_sprite") w1=$(cpu_ns "$pid_twin") g1=$(cpu_ns "$pid_game")
         if [ -n "$box" ]; then
             xdotool windowfocus --sync "$box"
             sleep 0.6  # the box ignores keys in its first half second
@@ -91,7 +94,7 @@ round() {
             xdotool windowfocus --sync "$window_game" key space
         else
             played_ns=$((played_ns + t1 - t0)) floor_cpu=$((floor_cpu + f1 - f0)) game_cpu=$((game_cpu + g1 - g0))
-            sprite_cpu=$((sprite_cpu + s1 - s0))
+            sprite_cpu=$((sprite_cpu + s1 - s0)) twin_cpu=$((twin_cpu + w1 - w0))
         fi
     done
     # The game's pace from its liveliest five seconds: one in which a box stood
@@ -99,14 +102,14 @@ round() {
     local pace p99
     pace=$(grep 'pace:' "$work/game.err" | sort -t, -k2 -g -r | head -n 1)
     p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
-    awk -v g="$game_cpu" -v f="$floor_cpu" -v s="$sprite_cpu" -v t="$played_ns" \
+    awk -v g="$game_cpu" -v f="$floor_cpu" -v s="$sprite_cpu" -v w="$twin_cpu" -v t="$played_ns" \
         -v gr="$(peak_kb "$pid_game")" -v fr="$(peak_kb "$pid_floor")" \
         -v gv="$visible_game" -v fv="$visible_floor" -v p="${p99:-99}" -v order="$*" 'BEGIN {
-        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
-            g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, order
+        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %.3f %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
+            g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, w / s, order
     }' >>"$work/rounds.txt"
-    kill "$pid_game" "$pid_floor" "$pid_sprite" 2>/dev/null
-    wait "$pid_game" "$pid_floor" "$pid_sprite" 2>/dev/null
+    kill "$pid_game" "$pid_floor" "$pid_sprite" "$pid_twin" 2>/dev/null
+    wait "$pid_game" "$pid_floor" "$pid_sprite" "$pid_twin" 2>/dev/null
     sleep 0.5
 }
 
@@ -131,12 +134,12 @@ time_windows() {
     echo "$(median3 "${game_ms[@]}") $(median3 "${floor_ms[@]}")" >>"$work/windows.txt"
 }
 
-orders=("floor sprite game" "game floor sprite" "sprite game floor")
+orders=("floor sprite game twin" "game twin floor sprite" "sprite floor twin game" "twin game sprite floor")
 for r in $(seq "$rounds"); do
     # shellcheck disable=SC2086
-    round ${orders[$(((r - 1) % 3))]}
+    round ${orders[$(((r - 1) % 4))]}
     time_windows
-    echo "round $r of $rounds done (started: ${orders[$(((r - 1) % 3))]})"
+    echo "round $r of $rounds done (started: ${orders[$(((r - 1) % 4))]})"
 done
 
 # Each round's times to a window are the medians of its three starts.
@@ -145,8 +148,8 @@ paste -d' ' "$work/rounds.txt" "$work/windows.txt" |
         >"$work/joined.txt"
 mv "$work/joined.txt" "$work/rounds.txt"
 echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores; each round:"
-awk '{ printf "  CPU %s%% / one picture %s%% = %sx; memory %sx; window %s / %s ms = %sx; p99 %s ms; started %s %s %s\n",
-       $1, $3, $4, $7, $8, $9, $10, $11, $12, $13, $14 }' "$work/rounds.txt"
+awk '{ printf "  CPU %s%% / one picture %s%% = %sx (a second picture: %sx); memory %sx; window %s / %s ms = %sx; p99 %s ms; started %s %s %s %s\n",
+       $1, $3, $4, $12, $7, $8, $9, $10, $11, $13, $14, $15, $16 }' "$work/rounds.txt"
 printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
 # figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
 # every round stays within LIMIT, judged before rounding.
@@ -163,6 +166,7 @@ figure 1 "CPU, zorblat in a game" "% of a core"
 figure 3 "CPU, floor walking one picture" "% of a core"
 figure 2 "CPU, empty floor" "% of a core"
 figure 4 "CPU, zorblat / one-picture floor" "x" 1.1
+figure 12 "CPU, a second one-picture floor / the first" "x"
 figure 5 "peak resident memory, zorblat" kB
 figure 6 "peak resident memory, empty floor" kB
 figure 7 "peak resident memory, zorblat / empty floor" "x" 1.1

@@ -23,13 +23,20 @@ void arena_sprite::set_top(float twips) {
 }
 
 // Only a move to another pixel repaints: a step undone within the same
-// handler moves the picture back before anything is painted.
+// handler moves the picture back before anything is painted. A step of a
+// pixel or two overlaps where the picture was: one rectangle around both
+// is barely larger than the two, and reaches the X server as one picture
+// rather than as the bands Qt would cut their union into.
 void arena_sprite::place() {
     const QRect moved(to_pixels(left_), to_pixels(top_), area_.width(), area_.height());
     if (moved == area_) return;
-    surface_.repaint_area(area_);
+    if (moved.intersects(area_)) {
+        surface_.repaint_area(moved.united(area_));
+    } else {
+        surface_.repaint_area(area_);
+        surface_.repaint_area(moved);
+    }
     area_ = moved;
-    surface_.repaint_area(area_);
 }
 
 void arena_sprite::load_picture(const std::string& path) {

@@ -60,14 +60,20 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
 void drawing_surface::set_point(float x, float y, rgb colour) {
     const int px = to_pixels(x);
     const int py = to_pixels(y);
-    if (!image_.valid(px, py)) return;
-    image_.setPixel(px, py, to_qrgb(colour));
+    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return;
+    // A bullet sets sixteen points a step: the row's own pixels, not
+    // QImage::setPixel, which looks at the format and the bounds each time.
+    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = to_qrgb(colour);
     changed(QRect(px, py, 1, 1));
 }
 
 void drawing_surface::changed(const QRect& r) {
     for (std::size_t i = 0; i < asked_count_; ++i) {
-        if (asked_[i].contains(r)) return;
+        const QRect& asked = asked_[i];
+        if (r.left() >= asked.left() && r.right() <= asked.right() && r.top() >= asked.top() &&
+            r.bottom() <= asked.bottom()) {
+            return;
+        }
     }
     const QRect around = r.adjusted(-neighbourhood_px, -neighbourhood_px, neighbourhood_px, neighbourhood_px);
     if (asked_count_ < asked_.size()) asked_[asked_count_++] = around;
