@@ -40,17 +40,18 @@ namespace {
 
 // A label draws a fixed-pitch text character by character, by itself or,
 // on the arena, in the drawing surface's paint pass; every pixel must be
-// where a QLabel of the same font, size and alignment puts it.
+// where a QLabel of the same font, size and alignment puts it, on a plain
+// screen and on one scaled by 2.
 struct label_case {
     const char* family;
     platform::text_align align;
     const char* text;
 };
 
-class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool>> {};
+class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int>> {};
 
 TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
-    const auto [c, on_surface] = GetParam();
+    const auto [c, on_surface, scale] = GetParam();
     platform::label_layout design;
     design.left = 600;
     design.top = 600;
@@ -72,8 +73,9 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     plain->setFont(label->font());
     plain->setAlignment(label->alignment());
     plain->setGeometry(label->geometry());
-    auto drawn = [](QWidget& w) {
-        QImage image(w.size(), QImage::Format_RGB32);
+    auto drawn = [scale = scale](QWidget& w) {
+        QImage image(w.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
         QPainter painter(&image);
         w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         return image;
@@ -94,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      label_case{"Terminal", platform::text_align::right, " 1/3"},
                                      label_case{"MS Sans Serif", platform::text_align::right, "captured"},
                                      label_case{"Small Fonts", platform::text_align::centre, "0/3"}),
-                     testing::Bool()),
+                     testing::Bool(), testing::Values(1, 2)),
     [](const testing::TestParamInfo<label_text_drawing::ParamType>& each) {
-        return std::to_string(each.index / 2) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself");
+        return std::to_string(each.index / 4) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
+               "_at_scale_" + std::to_string(std::get<2>(each.param));
     });
 
 }  // namespace
