@@ -105,7 +105,7 @@ round() {
     awk -v g="$game_cpu" -v f="$floor_cpu" -v s="$sprite_cpu" -v w="$twin_cpu" -v t="$played_ns" \
         -v gr="$(peak_kb "$pid_game")" -v fr="$(peak_kb "$pid_floor")" \
         -v gv="$visible_game" -v fv="$visible_floor" -v p="${p99:-99}" -v order="$*" 'BEGIN {
-        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %.3f %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
+        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %.3f 0 %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
             g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, w / s, order
     }' >>"$work/rounds.txt"
     kill "$pid_game" "$pid_floor" "$pid_sprite" "$pid_twin" 2>/dev/null
@@ -114,24 +114,22 @@ round() {
 }
 
 # Time to a visible window, three starts of each program in turn, the order
-# alternating: one start is timed to a few milliseconds in sixty, so a round
-# takes the median of its three. Appends "game floor" in ms to windows.txt.
+# rotating: one start is timed to a few milliseconds in sixty, so a round
+# takes the median of its three. The empty floor starts twice in each turn,
+# and its second start against its first shows how far two starts of one
+# program differ. Appends "game floor floor-again" in ms to windows.txt.
 time_windows() {
-    local game_ms=() floor_ms=() first
-    for first in game floor game floor game floor; do
-        if [ "$first" = game ]; then
-            start game "$game" zorblat
-            game_ms+=("$visible_game")
-            kill "$pid_game"; wait "$pid_game" 2>/dev/null
-        else
-            start floor "$floor" zorblat-floor
-            floor_ms+=("$visible_floor")
-            kill "$pid_floor"; wait "$pid_floor" 2>/dev/null
-        fi
+    local game_ms=() floor_ms=() again_ms=() first
+    for first in game floor again floor again game again game floor; do
+        case $first in
+            game) start game "$game" zorblat; game_ms+=("$visible_game"); kill "$pid_game"; wait "$pid_game" 2>/dev/null ;;
+            floor) start floor "$floor" zorblat-floor; floor_ms+=("$visible_floor"); kill "$pid_floor"; wait "$pid_floor" 2>/dev/null ;;
+            again) start floor "$floor" zorblat-floor; again_ms+=("$visible_floor"); kill "$pid_floor"; wait "$pid_floor" 2>/dev/null ;;
+        esac
         sleep 0.2
     done
     median3() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
-    echo "$(median3 "${game_ms[@]}") $(median3 "${floor_ms[@]}")" >>"$work/windows.txt"
+    echo "$(median3 "${game_ms[@]}") $(median3 "${floor_ms[@]}") $(median3 "${again_ms[@]}")" >>"$work/windows.txt"
 }
 
 orders=("floor sprite game twin" "game twin floor sprite" "sprite floor twin game" "twin game sprite floor")
@@ -144,12 +142,13 @@ done
 
 # Each round's times to a window are the medians of its three starts.
 paste -d' ' "$work/rounds.txt" "$work/windows.txt" |
-    awk '{ g = $(NF - 1); f = $NF; $8 = g; $9 = f; $10 = (f > 0) ? sprintf("%.3f", g / f) : "inf"; NF -= 2; print }' \
+    awk '{ g = $(NF - 2); f = $(NF - 1); a = $NF; $8 = g; $9 = f
+           $10 = (f > 0) ? sprintf("%.3f", g / f) : "inf"; $13 = (f > 0) ? sprintf("%.3f", a / f) : "inf"; NF -= 3; print }' \
         >"$work/joined.txt"
 mv "$work/joined.txt" "$work/rounds.txt"
 echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores; each round:"
-awk '{ printf "  CPU %s%% / one picture %s%% = %sx (a second picture: %sx); memory %sx; window %s / %s ms = %sx; p99 %s ms; started %s %s %s %s\n",
-       $1, $3, $4, $12, $7, $8, $9, $10, $11, $13, $14, $15, $16 }' "$work/rounds.txt"
+awk '{ printf "  CPU %s%% / one picture %s%% = %sx (a second picture: %sx); memory %sx; window %s / %s ms = %sx (the floor again: %sx); p99 %s ms; started %s %s %s %s\n",
+       $1, $3, $4, $12, $7, $8, $9, $10, $13, $11, $14, $15, $16, $17 }' "$work/rounds.txt"
 printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
 # figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
 # every round stays within LIMIT, judged before rounding.
@@ -173,4 +172,5 @@ figure 7 "peak resident memory, zorblat / empty floor" "x" 1.1
 figure 8 "time to a visible window, zorblat" ms
 figure 9 "time to a visible window, empty floor" ms
 figure 10 "time to a window, zorblat / empty floor" "x" 1.1
+figure 13 "time to a window, the empty floor again / first" "x"
 figure 11 "heartbeat lateness, 99th percentile" ms 2
