@@ -34,6 +34,14 @@ TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
     EXPECT_EQ(platform::qt::font_for({"Tahoma", 9.0F, true, false}).pixelSize(), 12);
 }
 
+// Families this machine lacks are passed over, never resolved to a generic
+// face: the help window's lines were sized for Liberation Sans.
+TEST(fonts, fall_back_in_the_order_given) {
+    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Lucida Console", 9.75F, true, false})).family(), "DejaVu Sans Mono");
+    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Tahoma", 9.0F, true, false})).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Small Fonts", 15.75F, false, true})).family(), "Liberation Sans");
+}
+
 }  // namespace
 
 namespace {
