@@ -37,11 +37,11 @@ private:
     drawing_surface& surface_;
     picture_files& files_;
     QPixmap picture_;
-    QRect area_;
     float left_ = 0;
     float top_ = 0;
     float width_ = 480;  // until a picture gives its own size
     float height_ = 480;
+    QRect area_;  // after the size it starts from
 };
 
 }  // namespace platform::qt

@@ -67,6 +67,18 @@ struct bad_picture {
 
 class bad_pictures : public testing::TestWithParam<bad_picture> {};
 
+// Until a picture gives its own size a sprite is 480 twips square, and it
+// repaints that much when it moves: its area must not come from a size not
+// yet set.
+TEST(pictures, a_sprite_before_its_first_picture_covers_32_pixels_square) {
+    picture_files files;
+    platform::qt::drawing_surface surface(nullptr, 339, 299);
+    platform::qt::arena_sprite sprite(surface, files, false);
+    EXPECT_EQ(sprite.area(), QRect(0, 0, 32, 32));
+    sprite.set_left(150);
+    EXPECT_EQ(sprite.area(), QRect(10, 0, 32, 32));
+}
+
 TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/" + GetParam().name;
