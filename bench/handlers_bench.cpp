@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/fake/busy_game.h"
+#include "bench/busy_game.h"
 #include "platform/fake/counting_new.h"
 
 namespace {

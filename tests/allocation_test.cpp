@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/fake/busy_game.h"
+#include "bench/busy_game.h"
 #include "platform/fake/counting_new.h"
 
 namespace {
