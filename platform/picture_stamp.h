@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a picture file must be read again, and when the picture decoded from
-// it last time still stands. Every load looks at the file with one stat(): a
-// picture changed on disk shows at its very next load, yet an unchanged file
-// costs no open, read or decode. File systems keep times in coarse ticks, so
+// it last time still stands. A load the folder's watch cannot vouch for looks
+// at the file with one stat(): a picture changed on disk shows at its very
+// next load, yet an unchanged file costs no open, read or decode. File systems keep times in coarse ticks, so
 // a stamp vouches for the bytes only once the file had been left alone for a
 // while when it was read; a file written near its last read is read again and
 // its bytes compared.

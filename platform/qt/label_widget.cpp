@@ -26,9 +26,11 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
     const QFontMetrics metrics(font());
     line_px_ = metrics.height();
     if (font().italic()) lean_px_ = metrics.averageCharWidth() / 2;
-    raw_font_ = QRawFont::fromFont(font());
-    run_.setRawFont(raw_font_);
-    ascent_ = QFontMetricsF(font()).ascent();
+    if (fixed_pitch_) {  // only a fixed-pitch text is drawn as a run of glyphs
+        raw_font_ = QRawFont::fromFont(font());
+        run_.setRawFont(raw_font_);
+        ascent_ = QFontMetricsF(font()).ascent();
+    }
     caption_ = design.caption;
     setText(QString::fromStdString(caption_));
     place();
@@ -89,7 +91,7 @@ label_widget::glyph& label_widget::glyph_for(QChar ch) {
         found->second.advance = QFontMetricsF(font()).horizontalAdvance(ch);
         found->second.whole_advance = QFontMetrics(font()).horizontalAdvance(ch);
         int count = 1;
-        raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
+        if (raw_font_.isValid()) raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
     }
     return found->second;
 }

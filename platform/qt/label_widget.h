@@ -50,7 +50,7 @@ private:
     int line_px_ = 0;  // the font's line height
     int lean_px_ = 0;  // how far an italic text leans out of its advances
     std::unordered_map<char16_t, glyph> glyphs_;
-    QRawFont raw_font_;  // the face that draws the font's glyphs
+    QRawFont raw_font_;  // the face that draws a fixed-pitch text's glyphs
     qreal ascent_ = 0;   // from the top of the label to the text's baseline
     QGlyphRun run_;
     QList<quint32> glyph_indexes_;  // the text's, kept to be filled anew at each draw

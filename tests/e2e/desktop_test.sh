@@ -10,18 +10,8 @@ ZORBLAT_E2E_DESKTOP=openbox
 start_x
 start_accessibility
 
-# The end-of-game box, once open: waits up to 60 s for a game with 1 hit
-# point to be lost (the enemies soon find a player who stands still).
-wait_for_box() {
-    box=""
-    for _ in $(seq 1200); do
-        box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
-        [ -n "$box" ] && return
-        sleep 0.05
-    done
-    fail "no end-of-game box within 60 s"
-}
-box_is_open() { xdotool search --onlyvisible --name 'YOU' >/dev/null 2>&1; }
+# wait_for_box waits up to 60 s for a game with 1 hit point to be lost (the
+# enemies soon find a player who stands still).
 running() { kill -0 "$game_pid" 2>/dev/null; }
 new_game_with_one_hit_point() { keys alt+g Right Right Down Return; }  # Game, New, Hitpoint, 1
 

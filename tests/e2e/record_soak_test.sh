@@ -26,7 +26,7 @@ typed=0
 while [ $SECONDS -lt $end ]; do
     batch=()
     for _ in $(seq 50); do batch+=("${pool[RANDOM % ${#pool[@]}]}"); done
-    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+    box=$(find_box)
     give_focus "${box:-$window_id}"
     xdotool key --delay 20 "${batch[@]}"
     typed=$((typed + ${#batch[@]}))

@@ -83,15 +83,9 @@ expect_exit 0
 # headless game's does, and the game goes on
 grep -v '^answer' "$(dirname "$0")/../scenarios/lost_game.script" >"$work_dir/unanswered.script"
 start_game --play "$work_dir/unanswered.script"
-box=""
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the played game showed no box"
+wait_for_box 10 "the played game showed no box"
 sleep 2.5
-xdotool search --onlyvisible --name 'YOU' >/dev/null 2>&1 && fail "the box of a file without answers stayed open"
+box_is_open && fail "the box of a file without answers stayed open"
 kill -0 "$game_pid" 2>/dev/null || fail "the box of a file without answers ended the program"
 keys Escape
 expect_exit 0

@@ -150,10 +150,27 @@ read_labels() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_labels.py" 2>/dev/null
 }
 
+# The end-of-game box's window, or nothing while none is open.
+find_box() { xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1; }
+box_is_open() { [ -n "$(find_box)" ]; }
+
+# Waits up to SECONDS (default 60) for the end-of-game box and sets box to
+# its window; fails the test with MESSAGE if none opens.
+wait_for_box() {
+    local tries=$((${1:-60} * 20))
+    box=""
+    for _ in $(seq "$tries"); do
+        box=$(find_box)
+        [ -n "$box" ] && return
+        sleep 0.05
+    done
+    fail "${2:-no end-of-game box within ${1:-60} s}"
+}
+
 # A game may end while a test plays: answer the end-of-game box Yes, if one is open.
 answer_box() {
     local box
-    box=$(xdotool search --onlyvisible --name 'YOU' 2>/dev/null | head -n 1)
+    box=$(find_box)
     if [ -n "$box" ]; then
         give_focus "$box"
         sleep 0.6  # keys in the box's first half second are ignored
