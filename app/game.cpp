@@ -16,9 +16,8 @@ game::game(platform::window& window, platform::program& program, platform::rando
     : window_(window), program_(program), random_(random), pictures_(program.directory()) {
     build_controls();
     build_menus();
-    context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2,
-                                                             *Label3, *Label5, window_.drawing(),
-                                                             random_, program_, pictures_, *this});
+    context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2, *Label3, *Label5,
+                                                             window_.drawing(), random_, program_, pictures_, *this});
     window_.on_key_down([this](std::int16_t key, std::int16_t shift) { key_down(key, shift); });
     set_up();  // the Initialize event
 }
@@ -62,9 +61,9 @@ void game::build_menus() {
 }
 
 namespace {
-constexpr std::pair<std::string_view, platform::menu_item* game::*> named_items[] = {
-    {"one", &game::one},     {"two", &game::two},           {"three", &game::three}, {"pause", &game::pause},
-    {"exit", &game::exit_},  {"thisgame", &game::thisgame}, {"about", &game::about},
+constexpr std::pair<std::string_view, platform::menu_item * game::*> named_items[] = {
+    {"one", &game::one},    {"two", &game::two},           {"three", &game::three}, {"pause", &game::pause},
+    {"exit", &game::exit_}, {"thisgame", &game::thisgame}, {"about", &game::about},
 };
 }  // namespace
 
@@ -84,8 +83,8 @@ std::string_view game::name_of(const platform::menu_item* item) const {
 
 void game::click(std::string_view name) {
     constexpr std::pair<std::string_view, void (game::*)()> clicks[] = {
-        {"one", &game::click_one},     {"two", &game::click_two},           {"three", &game::click_three},
-        {"pause", &game::click_pause}, {"exit", &game::click_exit},         {"thisgame", &game::click_thisgame},
+        {"one", &game::click_one},     {"two", &game::click_two},   {"three", &game::click_three},
+        {"pause", &game::click_pause}, {"exit", &game::click_exit}, {"thisgame", &game::click_thisgame},
         {"about", &game::click_about},
     };
     const platform::menu_item* item = item_named(name);

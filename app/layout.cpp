@@ -36,20 +36,18 @@ label_layout label2(int i) {
 
 label_layout label3() { return label_layout{512, 64, 135, 165, text_align::left, hit_point_font, ""}; }
 
-label_layout label4() {
-    return label_layout{4200, 600, 720, 120, text_align::left, capture_font, "captured"};
-}
+label_layout label4() { return label_layout{4200, 600, 720, 120, text_align::left, capture_font, "captured"}; }
 
 label_layout label5() { return label_layout{4530, 795, 90, 120, text_align::centre, capture_font, ""}; }
 
 platform::form_layout help_form() {
-    return platform::form_layout{"Help",
-                               3585,
-                               1470,
-                               {help_line(240, 2640, "Use the arrow keys to move."),
-                                help_line(480, 1230, "Space to fire."),
-                                help_line(720, 3315, "Escape key or Ctrl + X to Exit game."),
-                                help_line(960, 2580, "Ctrl + P to pause the game.")}};
+    return platform::form_layout{
+        "Help",
+        3585,
+        1470,
+        {help_line(240, 2640, "Use the arrow keys to move."), help_line(480, 1230, "Space to fire."),
+         help_line(720, 3315, "Escape key or Ctrl + X to Exit game."),
+         help_line(960, 2580, "Ctrl + P to pause the game.")}};
 }
 
 platform::form_layout about_form() {
@@ -58,12 +56,11 @@ platform::form_layout about_form() {
         "about",
         3705,
         2640,
-        {label_layout{1417, 683, 750, 360, text_align::left, font_choice{"Small Fonts", 15.75F, false, true},
-                    "THE"},
-         label_layout{577, 1058, 2550, 525, text_align::centre,
-                    font_choice{"Tempus Sans ITC", 20.25F, true, false}, "ZORBLAT"},
-         label_layout{1297, 1523, 1110, 435, text_align::centre,
-                    font_choice{"MS Sans Serif", 18.0F, true, false}, "GAME"}}};
+        {label_layout{1417, 683, 750, 360, text_align::left, font_choice{"Small Fonts", 15.75F, false, true}, "THE"},
+         label_layout{577, 1058, 2550, 525, text_align::centre, font_choice{"Tempus Sans ITC", 20.25F, true, false},
+                      "ZORBLAT"},
+         label_layout{1297, 1523, 1110, 435, text_align::centre, font_choice{"MS Sans Serif", 18.0F, true, false},
+                      "GAME"}}};
 }
 
 }  // namespace app::layout

@@ -80,9 +80,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorblat.Zorblat"));
 
-    platform::qt::host_window window({app::layout::caption, app::layout::client_width,
-                                      app::layout::client_height, app::layout::screen_left,
-                                      app::layout::screen_top});
+    platform::qt::host_window window({app::layout::caption, app::layout::client_width, app::layout::client_height,
+                                      app::layout::screen_left, app::layout::screen_top});
     platform::qt::qt_program program;
     if (auto icon = window.pictures().read(program.directory() + "/qel_fron_01.gif")) {
         QApplication::setWindowIcon(QIcon(*icon));

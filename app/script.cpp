@@ -62,7 +62,6 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-
 }  // namespace
 
 std::optional<float> parse_fraction(std::string_view word) {
@@ -118,8 +117,7 @@ parsed_line parse_line(std::string_view line) {
         }
     } else if (verb == "key" || verb == "timer") {
         const bool is_key = verb == "key";
-        const auto n = words.size() == 2 ? whole_number(words[1], is_key ? 0 : 1, is_key ? 32767 : 6)
-                                         : std::nullopt;
+        const auto n = words.size() == 2 ? whole_number(words[1], is_key ? 0 : 1, is_key ? 32767 : 6) : std::nullopt;
         if (!n) {
             out.error = is_key ? "key needs one code from 0 to 32767" : "timer needs one number from 1 to 6";
             return out;

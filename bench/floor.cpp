@@ -21,9 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     platform::qt::platform_started();
     const bool one_sprite = argc > 1 && std::strcmp(argv[1], "--one-sprite") == 0;
-    platform::qt::host_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor",
-                                      app::layout::client_width, app::layout::client_height,
-                                      app::layout::screen_left, app::layout::screen_top});
+    platform::qt::host_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor", app::layout::client_width,
+                                      app::layout::client_height, app::layout::screen_left, app::layout::screen_top});
     auto& game_ = window.add_menu_item(nullptr, "&Game", "", nullptr);
     window.add_menu_item(&game_, "&Pause", "Ctrl+P", [] {});
     window.add_menu_item(&game_, "&Exit", "Ctrl+X", [] { QCoreApplication::exit(0); });

@@ -11,7 +11,7 @@ namespace {
 
 void report_allocations(benchmark::State& state, long long before) {
     state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(counting::allocations() - before) /
-                                                      static_cast<double>(state.iterations()));
+                                                       static_cast<double>(state.iterations()));
 }
 
 void bullet_tick_with_four_bullets(benchmark::State& state) {
@@ -41,7 +41,8 @@ void player_step(benchmark::State& state) {
     const long long before = counting::allocations();
     for (auto _ : state) {
         g.game.state.player_move_request = 1;
-        g.game.state.cur_key = g.game.Image1->top() >= 3584 ? platform::keys::up : platform::keys::down;  // up and down the left road
+        g.game.state.cur_key =
+            g.game.Image1->top() >= 3584 ? platform::keys::up : platform::keys::down;  // up and down the left road
         g.game.timer2();
     }
     report_allocations(state, before);

@@ -75,8 +75,7 @@ constexpr std::array<block_rect, 9> block_cells() {
     for (int k = 0; k < 9; ++k) {
         const int column = k % 3;
         const int row = k / 3;
-        cells[k] = block_rect{road_lines[column], road_lines[column + 1], road_lines[row],
-                              road_lines[row + 1]};
+        cells[k] = block_rect{road_lines[column], road_lines[column + 1], road_lines[row], road_lines[row + 1]};
     }
     return cells;
 }

@@ -11,8 +11,8 @@ namespace core {
 namespace {
 
 // The ring: the 3 x 3 points 15 twips apart around the centre, without the centre.
-constexpr std::array<std::int16_t, 8> ring_dx{-dot_offset, 0, dot_offset, -dot_offset,
-                                              dot_offset,  -dot_offset, 0, dot_offset};
+constexpr std::array<std::int16_t, 8> ring_dx{-dot_offset, 0,           dot_offset, -dot_offset,
+                                              dot_offset,  -dot_offset, 0,          dot_offset};
 constexpr std::array<std::int16_t, 8> ring_dy{-dot_offset, -dot_offset, -dot_offset, 0,
                                               0,           dot_offset,  dot_offset,  dot_offset};
 

@@ -18,9 +18,7 @@ namespace {
 // Int of the classic dialect: the largest whole number not above its argument.
 int whole(float value) { return static_cast<int>(std::floor(value)); }
 
-bool on_road_line(std::int16_t v) {
-    return std::find(road_lines.begin(), road_lines.end(), v) != road_lines.end();
-}
+bool on_road_line(std::int16_t v) { return std::find(road_lines.begin(), road_lines.end(), v) != road_lines.end(); }
 
 }  // namespace
 

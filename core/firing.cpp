@@ -40,9 +40,7 @@ void launch(bullet_state& b, const platform::sprite& shooter, std::int16_t direc
 
 }  // namespace
 
-void bulletactivate(context& c) {
-    launch(c.state.bullets[player_bullet], c.Image1, c.state.player_facing);
-}
+void bulletactivate(context& c) { launch(c.state.bullets[player_bullet], c.Image1, c.state.player_facing); }
 
 void ai_bulletactivate(context& c, std::int16_t i) {
     launch(c.state.bullets[i], *c.enemy[i], c.state.enemies[i].direction);

@@ -15,7 +15,7 @@ struct bullet_state {
     std::int16_t x = 0;  // centre of the ring
     std::int16_t y = 0;
     std::int16_t direction = 0;
-    std::int16_t active = 0;  // -1 while flying
+    std::int16_t active = 0;              // -1 while flying
     std::array<std::int16_t, 8> dot_x{};  // ring drawn now
     std::array<std::int16_t, 8> dot_y{};
     std::array<std::int16_t, 8> old_dot_x{};  // ring drawn one step earlier, erased next

@@ -27,8 +27,7 @@ void user_bulletcollision(context& c) {
         const float t = c.Image1.top();
         const float x = bullet.x;
         const float y = bullet.y;
-        if (x > l && x < l + c.Image1.width() && y > t && y < t + c.Image1.height() &&
-            bullet.active == flag_true) {
+        if (x > l && x < l + c.Image1.width() && y > t && y < t + c.Image1.height() && bullet.active == flag_true) {
             s.hit_points = static_cast<std::int16_t>(s.hit_points - 1);
             park(bullet);
         }

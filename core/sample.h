@@ -8,8 +8,6 @@
 
 namespace core {
 
-inline std::int16_t sample(float twips) {
-    return static_cast<std::int16_t>(std::nearbyint(twips));
-}
+inline std::int16_t sample(float twips) { return static_cast<std::int16_t>(std::nearbyint(twips)); }
 
 }  // namespace core

@@ -149,8 +149,7 @@ public:
     virtual void add_block(float left, float top, float width, float height) = 0;
     // parent null: a menu of the menu bar. caption marks its access key with '&';
     // shortcut is empty or like "Ctrl+P".
-    virtual menu_item& add_menu_item(menu_item* parent, const std::string& caption,
-                                     const std::string& shortcut,
+    virtual menu_item& add_menu_item(menu_item* parent, const std::string& caption, const std::string& shortcut,
                                      std::function<void()> on_click) = 0;
     // Timers fire in the order they were added; interval 0 starts stopped.
     virtual timer& add_timer(int interval_ms, std::function<void()> on_timer) = 0;

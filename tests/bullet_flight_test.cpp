@@ -29,7 +29,7 @@ TEST_F(bullet_flight, the_first_tick_erases_0_0_eight_times_then_draws_the_ring)
         EXPECT_EQ(ops[k].y, 0);
         EXPECT_EQ(ops[k].colour, background);
     }
-    const int ring[8][2] = {{737, 992}, {752, 992},  {767, 992},  {737, 1007},
+    const int ring[8][2] = {{737, 992},  {752, 992},  {767, 992},  {737, 1007},
                             {767, 1007}, {737, 1022}, {752, 1022}, {767, 1022}};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(ops[8 + k].x, ring[k][0]) << k;
@@ -87,24 +87,23 @@ TEST_P(bullet_stops, at_the_edge_of_the_flight_area_and_inside_a_zone) {
     EXPECT_EQ(window.drawn().points.size(), 16U) << "drawn on the tick it stops too";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    bounds, bullet_stops,
-    testing::Values(stop_case{"onto 542 from the right", 557, 752, 3, true},
-                    stop_case{"past 542 to 527", 542, 752, 3, false},
-                    stop_case{"onto 4056 from the left", 4041, 1200, 4, true},
-                    stop_case{"past 4056 to 4071", 4056, 1200, 4, false},
-                    stop_case{"onto 542 going up", 752, 557, 1, true},
-                    stop_case{"past 542 going up", 752, 542, 1, false},
-                    stop_case{"onto 4056 going down", 2048, 4041, 2, true},
-                    stop_case{"past 4056 going down", 2048, 4056, 2, false},
-                    stop_case{"on a zone's left border", 1024, 1100, 2, true},
-                    stop_case{"one twip inside it", 1025, 1100, 2, false},
-                    stop_case{"on a zone's top border", 1100, 1009, 2, true},
-                    stop_case{"on a zone's right border", 1536, 1100, 2, true},
-                    stop_case{"on a zone's bottom border", 1100, 1551, 1, true},
-                    stop_case{"inside the middle zone", 2100, 2100, 4, false},
-                    stop_case{"between a box and the next road", 1520, 1100, 2, false},
-                    stop_case{"along the middle of a road", 752, 1200, 2, true}));
+INSTANTIATE_TEST_SUITE_P(bounds, bullet_stops,
+                         testing::Values(stop_case{"onto 542 from the right", 557, 752, 3, true},
+                                         stop_case{"past 542 to 527", 542, 752, 3, false},
+                                         stop_case{"onto 4056 from the left", 4041, 1200, 4, true},
+                                         stop_case{"past 4056 to 4071", 4056, 1200, 4, false},
+                                         stop_case{"onto 542 going up", 752, 557, 1, true},
+                                         stop_case{"past 542 going up", 752, 542, 1, false},
+                                         stop_case{"onto 4056 going down", 2048, 4041, 2, true},
+                                         stop_case{"past 4056 going down", 2048, 4056, 2, false},
+                                         stop_case{"on a zone's left border", 1024, 1100, 2, true},
+                                         stop_case{"one twip inside it", 1025, 1100, 2, false},
+                                         stop_case{"on a zone's top border", 1100, 1009, 2, true},
+                                         stop_case{"on a zone's right border", 1536, 1100, 2, true},
+                                         stop_case{"on a zone's bottom border", 1100, 1551, 1, true},
+                                         stop_case{"inside the middle zone", 2100, 2100, 4, false},
+                                         stop_case{"between a box and the next road", 1520, 1100, 2, false},
+                                         stop_case{"along the middle of a road", 752, 1200, 2, true}));
 
 TEST_F(bullet_flight, a_bullet_fired_down_between_crossings_stops_on_its_third_tick_in_block_0) {
     player().set_left(1152);

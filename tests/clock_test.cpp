@@ -33,17 +33,16 @@ TEST_P(clock_rate, fires_as_often_as_its_interval_allows_at_64_hz) {
     EXPECT_EQ(fired, c.expected_fires);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    intervals, clock_rate,
-    testing::Values(rate_case{1, 64, 64},        // below one beat: once per beat
-                    rate_case{15, 64, 64},       // still below 15.625 ms
-                    rate_case{16, 64, 62},       // just above: now and then a beat is skipped
-                    rate_case{50, 64, 20},       // 20 a second
-                    rate_case{50, 640, 200},     // and no drift over ten seconds
-                    rate_case{1000, 63, 0},      // the first second is not over after 63 beats
-                    rate_case{1000, 64, 1},      // but is at the 64th
-                    rate_case{1000, 640, 10},    // once a second
-                    rate_case{0, 640, 0}));      // interval 0: stopped
+INSTANTIATE_TEST_SUITE_P(intervals, clock_rate,
+                         testing::Values(rate_case{1, 64, 64},      // below one beat: once per beat
+                                         rate_case{15, 64, 64},     // still below 15.625 ms
+                                         rate_case{16, 64, 62},     // just above: now and then a beat is skipped
+                                         rate_case{50, 64, 20},     // 20 a second
+                                         rate_case{50, 640, 200},   // and no drift over ten seconds
+                                         rate_case{1000, 63, 0},    // the first second is not over after 63 beats
+                                         rate_case{1000, 64, 1},    // but is at the 64th
+                                         rate_case{1000, 640, 10},  // once a second
+                                         rate_case{0, 640, 0}));    // interval 0: stopped
 
 TEST(clock, setting_an_interval_restarts_the_count_even_when_unchanged) {
     clock k;

@@ -65,12 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         step_case{"down along a column line stands", {1536, 512}, down, {}, {}, {1536, 576}, down},
         step_case{"onto another enemy is undone", {1024, 512}, right, {{1536, 512}}, {0.5F, 0.0F}, {1024, 512}, up},
         step_case{"touching edges meet", {992, 1536}, right, {{1536, 1536}}, {0.5F, 0.0F}, {992, 1536}, up},
-        step_case{"onto the player is undone", {1024, 2560}, right, {{512, 3584}, {3584, 512}, {1536, 2560}},
-                  {0.5F, 0.5F}, {1024, 2560}, left},
-        step_case{"enemy 2 is tested too", {3584, 1600}, up, {{512, 3584}, {3584, 1088}}, {0.5F, 0.75F},
-                  {3584, 1600}, right},
-        step_case{"two undos in one step: the last heading stands", {3584, 2496}, right,
-                  {{3584, 2976}}, {0.5F, 0.0F, 0.5F, 0.3F}, {3584, 2496}, down}));
+        step_case{"onto the player is undone",
+                  {1024, 2560},
+                  right,
+                  {{512, 3584}, {3584, 512}, {1536, 2560}},
+                  {0.5F, 0.5F},
+                  {1024, 2560},
+                  left},
+        step_case{
+            "enemy 2 is tested too", {3584, 1600}, up, {{512, 3584}, {3584, 1088}}, {0.5F, 0.75F}, {3584, 1600}, right},
+        step_case{"two undos in one step: the last heading stands",
+                  {3584, 2496},
+                  right,
+                  {{3584, 2976}},
+                  {0.5F, 0.0F, 0.5F, 0.3F},
+                  {3584, 2496},
+                  down}));
 
 using enemy_collision = game_fixture;
 

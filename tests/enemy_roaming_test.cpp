@@ -14,9 +14,9 @@ using testing_support::game_fixture;
 
 struct decision_case {
     const char* what;
-    float left, top;      // where enemy 0 stands
+    float left, top;  // where enemy 0 stands
     std::int16_t alive;
-    std::int16_t pending;  // move_request before the tick
+    std::int16_t pending;      // move_request before the tick
     std::vector<float> draws;  // enemy 0's; enemies 1 and 2 then draw a gate that fails
     int direction;             // after the tick (it starts heading down)
     int move_request;
@@ -52,21 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         decision_case{"the gate fails at 0.25", 3584, 3584, -1, 0, {0.25F}, 2, 0, 3, false},
         decision_case{"at a crossing, below one half: same heading", 3584, 3584, -1, 0, {0.2F, 0.49F}, 2, 1, 4, false},
-        decision_case{"at a crossing, one half: a new heading", 3584, 3584, -1, 0, {0.0F, 0.5F, 0.99F, 0.0F},
-                      1, 1, 6, true},
+        decision_case{
+            "at a crossing, one half: a new heading", 3584, 3584, -1, 0, {0.0F, 0.5F, 0.99F, 0.0F}, 1, 1, 6, true},
         decision_case{"a new heading may be the old one", 3584, 3584, -1, 0, {0.1F, 0.7F, 0.3F, 0.3F}, 2, 1, 6, true},
         decision_case{"heading draw 0.99 is right", 3584, 3584, -1, 0, {0.1F, 0.7F, 0.3F, 0.99F}, 4, 1, 6, true},
         decision_case{"heading draw 0.5 is left", 3584, 3584, -1, 0, {0.1F, 0.7F, 0.3F, 0.5F}, 3, 1, 6, true},
-        decision_case{"between crossings, below a tenth: a new heading", 3584, 3520, -1, 0,
-                      {0.1F, 0.0999F, 0.5F}, 3, 1, 5, true},
+        decision_case{
+            "between crossings, below a tenth: a new heading", 3584, 3520, -1, 0, {0.1F, 0.0999F, 0.5F}, 3, 1, 5, true},
         decision_case{"between crossings, a tenth: same heading", 3584, 3520, -1, 0, {0.1F, 0.1F}, 2, 1, 4, false},
-        decision_case{"one coordinate on a road line is between crossings", 512, 1024, -1, 0,
-                      {0.1F, 0.05F, 0.0F}, 1, 1, 5, true},
+        decision_case{
+            "one coordinate on a road line is between crossings", 512, 1024, -1, 0, {0.1F, 0.05F, 0.0F}, 1, 1, 5, true},
         decision_case{"both on road lines is a crossing", 512, 1536, -1, 0, {0.1F, 0.6F, 0.0F, 0.8F}, 4, 1, 6, true},
-        decision_case{"a pending step takes the gate draw and decides nothing", 3584, 3584, -1, 1, {0.0F}, 2, 1,
-                      3, false},
-        decision_case{"a captured enemy draws no heading but asks for a step", 4372, 1034, 0, 0, {0.0F}, 2, 1,
-                      3, false}));
+        decision_case{
+            "a pending step takes the gate draw and decides nothing", 3584, 3584, -1, 1, {0.0F}, 2, 1, 3, false},
+        decision_case{
+            "a captured enemy draws no heading but asks for a step", 4372, 1034, 0, 0, {0.0F}, 2, 1, 3, false}));
 
 using enemy_roaming = game_fixture;
 
@@ -85,7 +85,7 @@ TEST_F(enemy_roaming, ai_changedir_always_draws_twice_for_zero_and_never_for_a_c
 TEST_F(enemy_roaming, a_step_moves_64_twips_along_the_heading_and_rewrites_the_label) {
     click(game.one);
     auto& e = game.state.enemies[2];  // at 3584, 512
-    e.left = 3584;  // as the decision tick sampled it
+    e.left = 3584;                    // as the decision tick sampled it
     e.top = 512;
     e.direction = 3;
     e.move_request = 1;

@@ -15,7 +15,7 @@ using testing_support::game_fixture;
 
 struct sight_case {
     const char* what;
-    float left, top;  // the enemy's place; the player stands at 1536, 1536
+    float left, top;    // the enemy's place; the player stands at 1536, 1536
     int fires_heading;  // 0: fires for none
     friend void PrintTo(const sight_case& c, std::ostream* os) { *os << c.what; }
 };
@@ -42,12 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     sides, sight,
     testing::Values(sight_case{"below in the column", 1536, 3584, 1}, sight_case{"above in the column", 1536, 512, 2},
                     sight_case{"right in the row", 3584, 1536, 3}, sight_case{"left in the row", 512, 1536, 4},
-                    sight_case{"right next to the player", 2048, 1536, 3},
-                    sight_case{"behind a block", 1536, 2560, 1},
+                    sight_case{"right next to the player", 2048, 1536, 3}, sight_case{"behind a block", 1536, 2560, 1},
                     sight_case{"one step off the column", 1600, 3584, 0},
                     sight_case{"one step off the row", 3584, 1600, 0},
-                    sight_case{"on the player's own spot", 1536, 1536, 0},
-                    sight_case{"diagonal", 2560, 2560, 0}));
+                    sight_case{"on the player's own spot", 1536, 1536, 0}, sight_case{"diagonal", 2560, 2560, 0}));
 
 using enemy_sprites = game_fixture;
 

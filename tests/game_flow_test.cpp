@@ -139,26 +139,25 @@ TEST_P(game_flow, moves_between_states_as_the_menu_says) {
 
 INSTANTIATE_TEST_SUITE_P(
     table, game_flow,
-    testing::Values(
-        flow_case{flow::not_started, action::untick_item, flow::running, true},
-        flow_case{flow::not_started, action::pause, flow::not_started, false},
-        flow_case{flow::not_started, action::exit, flow::ended, false},
-        flow_case{flow::running, action::untick_item, flow::running, true},
-        flow_case{flow::running, action::ticked_item, flow::running, false},
-        flow_case{flow::running, action::pause, flow::paused, false},
-        flow_case{flow::running, action::exit, flow::ended, false},
-        flow_case{flow::running, action::end_yes, flow::running, true},
-        flow_case{flow::running, action::end_no, flow::ended, false},
-        flow_case{flow::paused, action::untick_item, flow::running_pause_ticked, true},
-        flow_case{flow::paused, action::ticked_item, flow::paused, false},
-        flow_case{flow::paused, action::pause, flow::running, false},
-        flow_case{flow::paused, action::exit, flow::ended, false},
-        flow_case{flow::running_pause_ticked, action::untick_item, flow::running_pause_ticked, true},
-        flow_case{flow::running_pause_ticked, action::ticked_item, flow::running_pause_ticked, false},
-        flow_case{flow::running_pause_ticked, action::pause, flow::running, false},
-        flow_case{flow::running_pause_ticked, action::exit, flow::ended, false},
-        flow_case{flow::running_pause_ticked, action::end_yes, flow::running_pause_ticked, true},
-        flow_case{flow::running_pause_ticked, action::end_no, flow::ended, false}));
+    testing::Values(flow_case{flow::not_started, action::untick_item, flow::running, true},
+                    flow_case{flow::not_started, action::pause, flow::not_started, false},
+                    flow_case{flow::not_started, action::exit, flow::ended, false},
+                    flow_case{flow::running, action::untick_item, flow::running, true},
+                    flow_case{flow::running, action::ticked_item, flow::running, false},
+                    flow_case{flow::running, action::pause, flow::paused, false},
+                    flow_case{flow::running, action::exit, flow::ended, false},
+                    flow_case{flow::running, action::end_yes, flow::running, true},
+                    flow_case{flow::running, action::end_no, flow::ended, false},
+                    flow_case{flow::paused, action::untick_item, flow::running_pause_ticked, true},
+                    flow_case{flow::paused, action::ticked_item, flow::paused, false},
+                    flow_case{flow::paused, action::pause, flow::running, false},
+                    flow_case{flow::paused, action::exit, flow::ended, false},
+                    flow_case{flow::running_pause_ticked, action::untick_item, flow::running_pause_ticked, true},
+                    flow_case{flow::running_pause_ticked, action::ticked_item, flow::running_pause_ticked, false},
+                    flow_case{flow::running_pause_ticked, action::pause, flow::running, false},
+                    flow_case{flow::running_pause_ticked, action::exit, flow::ended, false},
+                    flow_case{flow::running_pause_ticked, action::end_yes, flow::running_pause_ticked, true},
+                    flow_case{flow::running_pause_ticked, action::end_no, flow::ended, false}));
 
 using game_end = game_fixture;
 

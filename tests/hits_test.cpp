@@ -20,15 +20,12 @@ struct edge_case {
 };
 
 // A sprite at 1536, 1536 spans 1536..2016 in both axes.
-const auto edge_cases = testing::Values(edge_case{"inside", 1776, 1776, true},
-                                        edge_case{"on the left edge", 1536, 1776, false},
-                                        edge_case{"one twip in from the left", 1537, 1776, true},
-                                        edge_case{"on the right edge", 2016, 1776, false},
-                                        edge_case{"one twip in from the right", 2015, 1776, true},
-                                        edge_case{"on the top edge", 1776, 1536, false},
-                                        edge_case{"on the bottom edge", 1776, 2016, false},
-                                        edge_case{"one twip in from the bottom", 1776, 2015, true},
-                                        edge_case{"outside", 1000, 1776, false});
+const auto edge_cases = testing::Values(
+    edge_case{"inside", 1776, 1776, true}, edge_case{"on the left edge", 1536, 1776, false},
+    edge_case{"one twip in from the left", 1537, 1776, true}, edge_case{"on the right edge", 2016, 1776, false},
+    edge_case{"one twip in from the right", 2015, 1776, true}, edge_case{"on the top edge", 1776, 1536, false},
+    edge_case{"on the bottom edge", 1776, 2016, false}, edge_case{"one twip in from the bottom", 1776, 2015, true},
+    edge_case{"outside", 1000, 1776, false});
 
 class player_hit : public game_fixture, public testing::WithParamInterface<edge_case> {};
 

@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         fault_case{"a player inside a block cell",
                    [](replay::session& s) { s.game.Image1->set_left(1024), s.game.Image1->set_top(1024); }, "player"},
         fault_case{"a player off the grid", [](replay::session& s) { s.game.Image1->set_left(513); }, "player"},
-        fault_case{"an enemy outside the arena", [](replay::session& s) { s.game.enemy[0]->set_top(3648); },
-                   "enemy 0"},
+        fault_case{"an enemy outside the arena", [](replay::session& s) { s.game.enemy[0]->set_top(3648); }, "enemy 0"},
         fault_case{"two sprites meeting", [](replay::session& s) { s.game.enemy[2]->set_left(960); }, "player"},
         fault_case{"a capture not counted",
                    [](replay::session& s) {
@@ -48,10 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         fault_case{"more hit points than chosen", [](replay::session& s) { s.game.state.hit_points = 4; },
                    "hit_points"},
         fault_case{"a bullet flying off the arena",
-                   [](replay::session& s) { s.game.state.bullets[2] = core::bullet_state{4100, 752, 4, -1}; },
+                   [](replay::session& s) {
+                       s.game.state.bullets[2] = core::bullet_state{4100, 752, 4, -1};
+                   },
                    "bullet 2"},
-        fault_case{"a stale position label",
-                   [](replay::session& s) { s.game.Label1->set_caption(" 512, 576"); }, "Label1"},
+        fault_case{"a stale position label", [](replay::session& s) { s.game.Label1->set_caption(" 512, 576"); },
+                   "Label1"},
         fault_case{"a stale hit-point label", [](replay::session& s) { s.game.state.hit_points = 2; }, "Label3"}));
 
 TEST(invariants_detail, a_bullet_waiting_at_its_muzzle_on_an_outer_road_is_sound) {

@@ -22,9 +22,8 @@ TEST_P(number_text, leads_with_a_space_or_a_minus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(values, number_text,
-                         testing::Values(number_case{3, " 3"}, number_case{0, " 0"},
-                                         number_case{3584, " 3584"}, number_case{-1, "-1"},
-                                         number_case{-15, "-15"}, number_case{4864, " 4864"}));
+                         testing::Values(number_case{3, " 3"}, number_case{0, " 0"}, number_case{3584, " 3584"},
+                                         number_case{-1, "-1"}, number_case{-15, "-15"}, number_case{4864, " 4864"}));
 
 TEST(label_text, position_hit_points_and_captures) {
     fake::sprite s(false);

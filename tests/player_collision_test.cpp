@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         step_case{"touching edges meet", {992, 512}, right, {{1536, 512}}, {992, 512}},
         step_case{"a step short of touching stands", {960, 512}, right, {{1536, 512}}, {1024, 512}},
         step_case{"an enemy on another road does not block", {1024, 512}, right, {{1536, 1536}}, {1088, 512}},
-        step_case{"the third enemy blocks too", {512, 2560}, down, {{0, 0}, {0, 0}, {512, 3072}},
-                  {512, 2560}},
+        step_case{"the third enemy blocks too", {512, 2560}, down, {{0, 0}, {0, 0}, {512, 3072}}, {512, 2560}},
         step_case{"a captured enemy never blocks", {3584, 1088}, down, {{4372, 1034}}, {3584, 1152}}));
 
 struct meet_case {
@@ -96,9 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     meet_case{"one twip apart", {1055, 512}, 480, {1536, 512}, 480, false},
                     meet_case{"level but on another row", {1536, 1536}, 480, {1536, 2017}, 480, false},
                     meet_case{"the same place", {512, 512}, 480, {512, 512}, 480, true},
-                    meet_case{"a large mover spanning a small sprite", {1000, 1000}, 960, {1200, 1200}, 480,
-                              false},
-                    meet_case{"a small mover inside a large sprite", {1200, 1200}, 480, {1000, 1000}, 960,
-                              true}));
+                    meet_case{"a large mover spanning a small sprite", {1000, 1000}, 960, {1200, 1200}, 480, false},
+                    meet_case{"a small mover inside a large sprite", {1200, 1200}, 480, {1000, 1000}, 960, true}));
 
 }  // namespace

@@ -58,19 +58,30 @@ INSTANTIATE_TEST_SUITE_P(
         key_case{"a new arrow only turns", {39}, 512, 512, 4, "qel_righ_02.gif", 39, 0},
         key_case{"the same arrow again asks for a step", {39, 39}, 512, 512, 4, "qel_righ_02.gif", 39, 1},
         key_case{"which the next tick takes", {39, 39, tick}, 576, 512, 4, "qel_righ_01.gif", 39, 0},
-        key_case{"every further press steps again", {39, 39, tick, 39, tick, 39, tick}, 704, 512, 4,
-                 "qel_righ_01.gif", 39, 0},
-        key_case{"repeats while a step is pending are dropped", {39, 39, 39, 39, tick, tick}, 576, 512, 4,
-                 "qel_righ_01.gif", 39, 0},
-        key_case{"another arrow while pending is dropped whole", {39, 39, 40, tick}, 576, 512, 4,
-                 "qel_righ_01.gif", 39, 0},
+        key_case{"every further press steps again",
+                 {39, 39, tick, 39, tick, 39, tick},
+                 704,
+                 512,
+                 4,
+                 "qel_righ_01.gif",
+                 39,
+                 0},
+        key_case{"repeats while a step is pending are dropped",
+                 {39, 39, 39, 39, tick, tick},
+                 576,
+                 512,
+                 4,
+                 "qel_righ_01.gif",
+                 39,
+                 0},
+        key_case{
+            "another arrow while pending is dropped whole", {39, 39, 40, tick}, 576, 512, 4, "qel_righ_01.gif", 39, 0},
         key_case{"down is already the last key after set-up", {40, tick}, 512, 576, 2, "qel_fron_02.gif", 40, 0},
         key_case{"up turns first", {38}, 512, 512, 1, "qel_back_02.gif", 38, 0},
         key_case{"a blocked step still animates", {38, 38, tick}, 512, 512, 1, "qel_back_01.gif", 38, 0},
         key_case{"a letter is a key of its own", {65}, 512, 512, 2, "qel_fron_01.gif", 65, 0},
         key_case{"a letter twice steps nowhere", {65, 65, tick}, 512, 512, 2, "qel_fron_01.gif", 65, 0},
-        key_case{"turning back and forth", {39, 39, tick, 37, 37, tick}, 512, 512, 3, "qel_left_01.gif", 37,
-                 0}));
+        key_case{"turning back and forth", {39, 39, tick, 37, 37, tick}, 512, 512, 3, "qel_left_01.gif", 37, 0}));
 
 using player_control = game_fixture;
 
@@ -178,7 +189,7 @@ TEST_F(player_control, a_step_asked_for_before_the_first_game_goes_down_on_its_f
 
 TEST_F(player_control, holding_an_arrow_walks_at_most_one_step_per_tick_of_50_ms) {
     click(game.one);
-    game.key_down(39, 0);  // turn
+    game.key_down(39, 0);          // turn
     game.Timer3->set_interval(0);  // bullets and enemies are not part of this
     game.Timer5->set_interval(0);
     game.Timer6->set_interval(0);

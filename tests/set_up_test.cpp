@@ -183,9 +183,7 @@ struct hit_point_case {
     bool one, two, three;
     int hit_points;
     const char* text;
-    friend void PrintTo(const hit_point_case& c, std::ostream* os) {
-        *os << "ticked " << c.one << c.two << c.three;
-    }
+    friend void PrintTo(const hit_point_case& c, std::ostream* os) { *os << "ticked " << c.one << c.two << c.three; }
 };
 
 class hit_points : public game_fixture, public testing::WithParamInterface<hit_point_case> {};

@@ -90,9 +90,7 @@ void window::key(std::int16_t code, std::int16_t shift) {
     if (after_handler) after_handler();
 }
 
-void window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
-    key_handler_ = std::move(handler);
-}
+void window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) { key_handler_ = std::move(handler); }
 
 int window::ask_yes_no(const std::string& prompt, const std::string& title) {
     boxes.push_back({title, prompt, answer});

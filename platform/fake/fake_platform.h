@@ -30,7 +30,7 @@ public:
 
     float w = 480;  // the size of a 32 x 32 picture
     float h = 480;
-    std::string picture;  // file name without its folder, "builtin", or "" for none
+    std::string picture;             // file name without its folder, "builtin", or "" for none
     std::vector<std::string> loads;  // every path read, in order, while recording
     long load_count = 0;             // every read, recorded or not
     bool recording = true;

@@ -62,8 +62,7 @@ void host_window::add_block(float left, float top, float width, float height) {
 }
 
 platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
-                                                const std::string& shortcut,
-                                                std::function<void()> on_click) {
+                                                const std::string& shortcut, std::function<void()> on_click) {
     const QString text = QString::fromStdString(caption);
     QMenu* parent_menu = nullptr;
     for (std::size_t i = 0; i < items_.size(); ++i) {

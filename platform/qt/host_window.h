@@ -108,7 +108,7 @@ private:
     bool counted_ = false;
     long long beats_ = 0;  // counted
     std::function<void()> driver_;
-    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    int box_answer_ = 0;                              // boxes answer themselves with it, unless 0
     const platform::menu_item* exit_item_ = nullptr;  // watching only, unless null
 };
 

@@ -17,11 +17,21 @@ struct key_code {
 namespace keys = platform::keys;
 
 constexpr key_code named_keys[] = {
-    {Qt::Key_Left, keys::left},       {Qt::Key_Up, keys::up},         {Qt::Key_Right, keys::right},
-    {Qt::Key_Down, keys::down},       {Qt::Key_Space, keys::space},   {Qt::Key_Escape, keys::escape},
-    {Qt::Key_Return, keys::enter},    {Qt::Key_Enter, keys::enter},   {Qt::Key_Tab, keys::tab},
-    {Qt::Key_Backtab, keys::tab},     {Qt::Key_Backspace, keys::backspace}, {Qt::Key_Shift, keys::shift},
-    {Qt::Key_Control, keys::control}, {Qt::Key_Alt, keys::alt},       {Qt::Key_AltGr, keys::alt},
+    {Qt::Key_Left, keys::left},
+    {Qt::Key_Up, keys::up},
+    {Qt::Key_Right, keys::right},
+    {Qt::Key_Down, keys::down},
+    {Qt::Key_Space, keys::space},
+    {Qt::Key_Escape, keys::escape},
+    {Qt::Key_Return, keys::enter},
+    {Qt::Key_Enter, keys::enter},
+    {Qt::Key_Tab, keys::tab},
+    {Qt::Key_Backtab, keys::tab},
+    {Qt::Key_Backspace, keys::backspace},
+    {Qt::Key_Shift, keys::shift},
+    {Qt::Key_Control, keys::control},
+    {Qt::Key_Alt, keys::alt},
+    {Qt::Key_AltGr, keys::alt},
 };
 
 // Codes for the keys without a classic one: printable characters from
@@ -36,8 +46,10 @@ std::int16_t virtual_key(int qt_key) {
     for (const auto& k : named_keys) {
         if (k.qt_key == qt_key) return k.code;
     }
-    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return static_cast<std::int16_t>(keys::letter_a + qt_key - Qt::Key_A);
-    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return static_cast<std::int16_t>(keys::digit_0 + qt_key - Qt::Key_0);
+    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z)
+        return static_cast<std::int16_t>(keys::letter_a + qt_key - Qt::Key_A);
+    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
+        return static_cast<std::int16_t>(keys::digit_0 + qt_key - Qt::Key_0);
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12) return static_cast<std::int16_t>(keys::f1 + qt_key - Qt::Key_F1);
     if (qt_key >= 0 && qt_key < printable_span) return static_cast<std::int16_t>(keys::printable_base + qt_key);
     const int special = qt_key - Qt::Key_Escape;  // Qt's special keys start at Key_Escape

@@ -60,9 +60,9 @@ private:
     // why it is no picture, or nothing.
     std::optional<std::string> read_anew(const std::string& path, known_file& known);
     std::unordered_map<std::string, known_file> known_;
-    int changes_fd_ = -1;                             // inotify, or -1
-    std::unordered_map<int, std::string> folders_;    // by watch
-    std::unordered_map<std::string, int> watches_;    // by folder
+    int changes_fd_ = -1;                           // inotify, or -1
+    std::unordered_map<int, std::string> folders_;  // by watch
+    std::unordered_map<std::string, int> watches_;  // by folder
     std::set<std::string> reported_;
 };
 

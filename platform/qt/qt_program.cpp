@@ -15,7 +15,7 @@ namespace {
 constexpr const char* first_picture = "/qel_fron_01.gif";
 
 bool holds_pictures(const std::string& folder) {
-    struct stat status{};
+    struct stat status {};
     return ::stat((folder + first_picture).c_str(), &status) == 0;
 }
 

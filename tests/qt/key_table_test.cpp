@@ -23,19 +23,20 @@ class key_table : public testing::TestWithParam<key_case> {};
 
 TEST_P(key_table, maps_to_the_classic_code) { EXPECT_EQ(virtual_key(GetParam().qt_key), GetParam().code); }
 
-INSTANTIATE_TEST_SUITE_P(
-    keys, key_table,
-    testing::Values(key_case{Qt::Key_Left, 37}, key_case{Qt::Key_Up, 38}, key_case{Qt::Key_Right, 39},
-                    key_case{Qt::Key_Down, 40}, key_case{Qt::Key_Space, 32}, key_case{Qt::Key_Escape, 27},
-                    key_case{Qt::Key_Return, 13}, key_case{Qt::Key_Enter, 13}, key_case{Qt::Key_Tab, 9},
-                    key_case{Qt::Key_Backspace, 8}, key_case{Qt::Key_Shift, 16},
-                    key_case{Qt::Key_Control, 17}, key_case{Qt::Key_Alt, 18}, key_case{Qt::Key_A, 65},
-                    key_case{Qt::Key_Z, 90}, key_case{Qt::Key_0, 48}, key_case{Qt::Key_9, 57},
-                    key_case{Qt::Key_F1, 112}, key_case{Qt::Key_F12, 123}));
+INSTANTIATE_TEST_SUITE_P(keys, key_table,
+                         testing::Values(key_case{Qt::Key_Left, 37}, key_case{Qt::Key_Up, 38},
+                                         key_case{Qt::Key_Right, 39}, key_case{Qt::Key_Down, 40},
+                                         key_case{Qt::Key_Space, 32}, key_case{Qt::Key_Escape, 27},
+                                         key_case{Qt::Key_Return, 13}, key_case{Qt::Key_Enter, 13},
+                                         key_case{Qt::Key_Tab, 9}, key_case{Qt::Key_Backspace, 8},
+                                         key_case{Qt::Key_Shift, 16}, key_case{Qt::Key_Control, 17},
+                                         key_case{Qt::Key_Alt, 18}, key_case{Qt::Key_A, 65}, key_case{Qt::Key_Z, 90},
+                                         key_case{Qt::Key_0, 48}, key_case{Qt::Key_9, 57}, key_case{Qt::Key_F1, 112},
+                                         key_case{Qt::Key_F12, 123}));
 
 TEST(key_table, other_keys_get_codes_of_their_own_outside_the_named_ones) {
-    const int others[] = {Qt::Key_Percent, Qt::Key_Apostrophe, Qt::Key_ParenLeft, Qt::Key_Comma,
-                          Qt::Key_Home,    Qt::Key_End,        Qt::Key_PageUp,    Qt::Key_Insert,
+    const int others[] = {Qt::Key_Percent, Qt::Key_Apostrophe, Qt::Key_ParenLeft,  Qt::Key_Comma,
+                          Qt::Key_Home,    Qt::Key_End,        Qt::Key_PageUp,     Qt::Key_Insert,
                           Qt::Key_F13,     Qt::Key_Menu,       Qt::Key_Adiaeresis, Qt::Key_CapsLock};
     std::set<int> codes;
     for (int k : others) {

@@ -121,15 +121,18 @@ std::string small_png() {
 // it would take 130 MB and most of a second.
 std::string huge_gif() {
     std::string gif = "GIF89a";
-    auto side = [&] { gif += static_cast<char>(5700 & 0xFF); gif += static_cast<char>(5700 >> 8); };
+    auto side = [&] {
+        gif += static_cast<char>(5700 & 0xFF);
+        gif += static_cast<char>(5700 >> 8);
+    };
     side();
     side();
-    gif += std::string("\x80\x00\x00", 3);          // a global table of two colours
+    gif += std::string("\x80\x00\x00", 3);  // a global table of two colours
     gif += std::string("\x00\x00\x00\xff\xff\xff", 6);
     gif += std::string("\x2c\x00\x00\x00\x00", 5);  // one image at 0, 0
     side();
     side();
-    gif += std::string("\x00\x02", 2);              // no local table; codes of 2 bits
+    gif += std::string("\x00\x02", 2);  // no local table; codes of 2 bits
     for (int block = 0; block < 80; ++block) gif += '\xff' + std::string(255, '\0');
     gif += std::string("\x00\x3b", 2);
     return gif;
@@ -145,10 +148,8 @@ INSTANTIATE_TEST_SUITE_P(files, bad_pictures,
                          testing::Values(bad_picture{"missing.gif", "<none>"}, bad_picture{"empty.gif", ""},
                                          bad_picture{"text.gif", "this is not a picture"},
                                          bad_picture{"truncated.gif", truncated_gif()},
-                                         bad_picture{"small.gif", small_png()},
-                                         bad_picture{"fifo.gif", "<fifo>"},
-                                         bad_picture{"pagemap.gif", "<pagemap>"},
-                                         bad_picture{"huge.gif", huge_gif()},
+                                         bad_picture{"small.gif", small_png()}, bad_picture{"fifo.gif", "<fifo>"},
+                                         bad_picture{"pagemap.gif", "<pagemap>"}, bad_picture{"huge.gif", huge_gif()},
                                          bad_picture{"directory.gif", "<directory>"}));
 
 }  // namespace

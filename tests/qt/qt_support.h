@@ -26,8 +26,8 @@ public:
 };
 
 inline platform::qt::window_layout game_layout() {
-    return {app::layout::caption, app::layout::client_width, app::layout::client_height,
-            app::layout::screen_left, app::layout::screen_top};
+    return {app::layout::caption, app::layout::client_width, app::layout::client_height, app::layout::screen_left,
+            app::layout::screen_top};
 }
 
 // A window whose program end only counts: quitting the application would

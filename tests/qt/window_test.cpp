@@ -88,10 +88,10 @@ TEST(qt_window, labels_read_a_new_game_at_their_places) {
         int right;  // -1: not checked
         int top;
     };
-    const std::vector<expected> labels{
-        {" 512, 512", 25, -1, 17},      {" 3584, 3584", -1, 274, 281}, {" 512, 3584", -1, 274, 17},
-        {" 3584, 512", 25, -1, 281},    {"HitPoint:  3", 34, -1, 4},   {"captured", 280, -1, 40},
-        {" 0/3", -1, -1, 53}};
+    const std::vector<expected> labels{{" 512, 512", 25, -1, 17},   {" 3584, 3584", -1, 274, 281},
+                                       {" 512, 3584", -1, 274, 17}, {" 3584, 512", 25, -1, 281},
+                                       {"HitPoint:  3", 34, -1, 4}, {"captured", 280, -1, 40},
+                                       {" 0/3", -1, -1, 53}};
     std::vector<QLabel*> found;
     for (auto* l : g.window.surface_widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         if (!l->text().isEmpty()) found.push_back(l);
@@ -183,8 +183,7 @@ TEST(qt_window, keys_reach_the_game_as_virtual_key_codes_but_menu_keys_do_not) {
     qt_support::test_window w;
     std::vector<std::pair<int, int>> keys;
     w.on_key_down([&](std::int16_t k, std::int16_t s) { keys.emplace_back(k, s); });
-    w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Pause", "Ctrl+P", [] {})
-        .set_enabled(false);
+    w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Pause", "Ctrl+P", [] {}).set_enabled(false);
     w.start();
     QTest::keyClick(&w, Qt::Key_Left);
     QTest::keyClick(&w, Qt::Key_Left, Qt::ShiftModifier);
@@ -193,8 +192,7 @@ TEST(qt_window, keys_reach_the_game_as_virtual_key_codes_but_menu_keys_do_not) {
     QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);  // the disabled item's shortcut: not a key
     QTest::keyClick(&w, Qt::Key_Down, Qt::KeypadModifier);
     // Shift and Ctrl pressed before their keys are keys of their own; Ctrl+P is not.
-    const std::vector<std::pair<int, int>> expected{{37, 0}, {16, 1}, {37, 1}, {9, 0},
-                                                    {32, 0}, {17, 2}, {40, 0}};
+    const std::vector<std::pair<int, int>> expected{{37, 0}, {16, 1}, {37, 1}, {9, 0}, {32, 0}, {17, 2}, {40, 0}};
     EXPECT_EQ(keys, expected);
 }
 

@@ -81,17 +81,17 @@ std::optional<violation> check_invariants(session& s) {
     for (int i = 0; i < 3; ++i) {
         if (st.enemies[i].alive == 0) ++captured;
         if ((st.enemies[i].alive == 0) != !in_arena[i + 1]) {
-            return violation{names[i + 1], "alive is " + std::to_string(st.enemies[i].alive) + " at" +
-                                               where(*sprites[i + 1])};
+            return violation{names[i + 1],
+                             "alive is " + std::to_string(st.enemies[i].alive) + " at" + where(*sprites[i + 1])};
         }
     }
     if (st.captured_count < 0 || st.captured_count > 3 || st.captured_count != captured) {
-        return violation{"captured_count", std::to_string(st.captured_count) + " with " + std::to_string(captured) +
-                                               " enemies captured"};
+        return violation{"captured_count",
+                         std::to_string(st.captured_count) + " with " + std::to_string(captured) + " enemies captured"};
     }
     if (st.hit_points > s.chosen_hit_points()) {
-        return violation{"hit_points", std::to_string(st.hit_points) + " above the chosen " +
-                                           std::to_string(s.chosen_hit_points())};
+        return violation{"hit_points",
+                         std::to_string(st.hit_points) + " above the chosen " + std::to_string(s.chosen_hit_points())};
     }
     for (int b = 0; b < 4; ++b) {
         const auto& bullet = st.bullets[b];
@@ -113,8 +113,8 @@ std::optional<violation> check_invariants(session& s) {
     for (int i = 0; i < 3; ++i) {
         const std::string shown = text(g.Label2[i]);
         // A capture leaves the label where the enemy was struck.
-        const bool right = st.enemies[i].alive == 0 ? well_formed_position(shown)
-                                                    : shown == core::position_text(*g.enemy[i]);
+        const bool right =
+            st.enemies[i].alive == 0 ? well_formed_position(shown) : shown == core::position_text(*g.enemy[i]);
         if (!right) return violation{"Label2(" + std::to_string(i) + ")", "reads \"" + shown + "\""};
     }
     if (text(g.Label3) != core::hit_point_text(st.hit_points)) {

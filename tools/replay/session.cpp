@@ -16,9 +16,7 @@ int session::chosen_hit_points() const {
 outcome session::run(const event& e) {
     try {
         switch (e.kind) {
-            case event_kind::random:
-                random.queue.insert(random.queue.end(), e.values.begin(), e.values.end());
-                break;
+            case event_kind::random: random.queue.insert(random.queue.end(), e.values.begin(), e.values.end()); break;
             case event_kind::key: window.key(static_cast<std::int16_t>(e.number), 0); break;
             case event_kind::timer:
                 game.fire_timer(e.number);  // once, if it runs; its due time is left alone

@@ -15,8 +15,6 @@ namespace replay {
 using script::event;
 using script::event_kind;
 
-
-
 enum class outcome { ran, ended, random_exhausted };
 
 class session {

@@ -23,12 +23,30 @@ struct found_violation {
 
 // Keys a player might press: the arrows most, Space, and others; never Escape.
 namespace keys = platform::keys;
-constexpr std::array<int, 24> other_keys{
-    keys::enter, keys::tab, keys::backspace, keys::shift, keys::control, keys::alt,
-    keys::letter_a, keys::letter_a + 1, keys::letter_a + 15, keys::letter_a + 23, keys::letter_a + 25,  // A B P X Z
-    keys::digit_0, keys::digit_0 + 5, keys::digit_0 + 9, keys::f1, keys::f1 + 1, keys::f1 + 11,
-    keys::printable_base + '%', keys::printable_base + ',', keys::special_base + 16, keys::special_base + 17,
-    keys::special_base + 22, keys::space, keys::space};
+constexpr std::array<int, 24> other_keys{keys::enter,
+                                         keys::tab,
+                                         keys::backspace,
+                                         keys::shift,
+                                         keys::control,
+                                         keys::alt,
+                                         keys::letter_a,
+                                         keys::letter_a + 1,
+                                         keys::letter_a + 15,
+                                         keys::letter_a + 23,
+                                         keys::letter_a + 25,  // A B P X Z
+                                         keys::digit_0,
+                                         keys::digit_0 + 5,
+                                         keys::digit_0 + 9,
+                                         keys::f1,
+                                         keys::f1 + 1,
+                                         keys::f1 + 11,
+                                         keys::printable_base + '%',
+                                         keys::printable_base + ',',
+                                         keys::special_base + 16,
+                                         keys::special_base + 17,
+                                         keys::special_base + 22,
+                                         keys::space,
+                                         keys::space};
 
 class player_input {
 public:
@@ -125,8 +143,8 @@ int soak(std::uint64_t seed, double hours, std::ostream& report, std::ostream* s
         *script << "# state" << last.substr(last.find(" |")) << '\n';
     }
     report << "soak seed " << seed << " passed: " << f.ticks << " ticks, " << f.keys << " keys, " << f.clicks
-           << " clicks, " << f.draws << " random draws, " << f.boxes << " games ended (" << f.won << " won, "
-           << f.lost << " lost)\n";
+           << " clicks, " << f.draws << " random draws, " << f.boxes << " games ended (" << f.won << " won, " << f.lost
+           << " lost)\n";
     return 0;
 }
 

@@ -13,9 +13,7 @@ long rounded(float v) { return std::lround(v); }
 
 const fake::sprite& as_fake(const platform::sprite* s) { return *static_cast<const fake::sprite*>(s); }
 
-void place(std::ostringstream& os, const platform::sprite* s) {
-    os << rounded(s->left()) << ',' << rounded(s->top());
-}
+void place(std::ostringstream& os, const platform::sprite* s) { os << rounded(s->left()) << ',' << rounded(s->top()); }
 
 void quoted(std::ostringstream& os, const platform::label* l) { os << '"' << l->caption() << '"'; }
 
@@ -34,8 +32,8 @@ std::string trace_line(long n, std::string_view event, session& s) {
         os << " | E" << i << ' ';
         place(os, g.enemy[i]);
         os << ' ' << e.direction << ' ' << e.alive << ' ' << e.move_request << ' ' << e.moved << ' '
-           << as_fake(g.enemy[i]).picture << ' ' << e.left << ',' << e.top << ' ' << e.right << ',' << e.bottom
-           << ' ' << e.prev_left << ',' << e.prev_top << ' ' << e.frame_toggle;
+           << as_fake(g.enemy[i]).picture << ' ' << e.left << ',' << e.top << ' ' << e.right << ',' << e.bottom << ' '
+           << e.prev_left << ',' << e.prev_top << ' ' << e.frame_toggle;
     }
     for (int b = 0; b < 4; ++b) {
         const auto& bullet = st.bullets[b];
