@@ -2,8 +2,11 @@
 #include "app/script.h"
 
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <vector>
 
 namespace script {
@@ -62,6 +65,44 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+// In the C locale whatever the program's: Qt takes the user's, whose
+// decimal point may be a comma for printf and strtof.
+std::string fixed_text(float value, int digits) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(digits) << value;
+    return out.str();
+}
+
+// The float a fixed text of our own reads as. It is always a well-formed
+// number, so the stream's failure flag is not asked: a C++ library may set it
+// for a subnormal result (strtof's ERANGE) while it keeps the value read.
+float read_fixed(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    float back = 0;
+    in >> back;
+    return back;
+}
+
+// The text one unit of its last digit further from zero: "0.19" gives "0.20", "9.9" gives "10.0".
+std::string one_digit_up(std::string text) {
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.') continue;
+        if (text[i] == '-') {
+            text.insert(i + 1, 1, '1');
+            return text;
+        }
+        if (text[i] != '9') {
+            ++text[i];
+            return text;
+        }
+        text[i] = '0';
+    }
+    text.insert(0, 1, '1');
+    return text;
+}
+
 }  // namespace
 
 std::optional<float> parse_fraction(std::string_view word) {
@@ -79,11 +120,24 @@ std::optional<float> parse_fraction(std::string_view word) {
 }
 
 std::string fraction_text(float value) {
-    char text[64];
-    // Fixed, never an exponent: the shortest digits that read back the same.
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (error != std::errc{}) return "0";
-    return std::string(text, end);
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return std::signbit(value) ? "-inf" : "inf";
+    // Fixed, never an exponent: the fewest digits after the point that read
+    // back as the same float, and of those the nearest. Each count is first
+    // rounded from the value's exact decimal expansion, the nearest text of
+    // that length. Where that reads as a smaller float, the text one digit
+    // further out may still read back: at a power of two the floats below lie
+    // twice as close as those above. 149 digits write any float exactly.
+    for (int digits = 0; digits < 149; ++digits) {
+        const std::string nearest = fixed_text(value, digits);
+        const float back = read_fixed(nearest);
+        if (back == value) return nearest;
+        if (std::fabs(back) < std::fabs(value)) {
+            std::string further = one_digit_up(nearest);
+            if (read_fixed(further) == value) return further;
+        }
+    }
+    return fixed_text(value, 149);
 }
 
 parsed_line parse_line(std::string_view line) {
