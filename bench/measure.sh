@@ -14,7 +14,10 @@
 #   - the pace of the clock: how late the heartbeat fires.
 #
 # Each figure is given as min / median / max of the rounds, and its budget is
-# met only if every round meets it.
+# met only if every round meets it. CPU and the time to a window are
+# information: two runs of one program differ here by a fifth, and the
+# budgets on the work done are judged in instructions (bench/count.sh).
+# Memory and the heartbeat's lateness keep their budgets.
 #
 #   bench/measure.sh path/to/zorblat path/to/zorblat-floor [seconds of play a round] [rounds]
 set -u
@@ -99,14 +102,15 @@ round() {
     done
     # The game's pace from its liveliest five seconds: one in which a box stood
     # open shows the held clock, not the pace.
-    local pace p99
+    local pace p99 median
     pace=$(grep 'pace:' "$work/game.err" | sort -t, -k2 -g -r | head -n 1)
     p99=$(echo "$pace" | sed -n 's/.*p99 \([0-9.]*\).*/\1/p')
+    median=$(echo "$pace" | sed -n 's/.*median \([0-9.]*\).*/\1/p')
     awk -v g="$game_cpu" -v f="$floor_cpu" -v s="$sprite_cpu" -v w="$twin_cpu" -v t="$played_ns" \
         -v gr="$(peak_kb "$pid_game")" -v fr="$(peak_kb "$pid_floor")" \
-        -v gv="$visible_game" -v fv="$visible_floor" -v p="${p99:-99}" -v order="$*" 'BEGIN {
-        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %.3f 0 %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
-            g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, w / s, order
+        -v gv="$visible_game" -v fv="$visible_floor" -v p="${p99:-99}" -v m="${median:-99}" -v order="$*" 'BEGIN {
+        printf "%.3f %.3f %.3f %.3f %d %d %.3f %d %d %.3f %.2f %.3f 0 %.2f %s\n", 100 * g / t, 100 * f / t, 100 * s / t,
+            g / s, gr, fr, gr / fr, gv, fv, gv / fv, p, w / s, m, order
     }' >>"$work/rounds.txt"
     kill "$pid_game" "$pid_floor" "$pid_sprite" "$pid_twin" 2>/dev/null
     wait "$pid_game" "$pid_floor" "$pid_sprite" "$pid_twin" 2>/dev/null
@@ -147,8 +151,8 @@ paste -d' ' "$work/rounds.txt" "$work/windows.txt" |
         >"$work/joined.txt"
 mv "$work/joined.txt" "$work/rounds.txt"
 echo "measured over $rounds rounds of $seconds s of play on $(nproc) cores; each round:"
-awk '{ printf "  CPU %s%% / one picture %s%% = %sx (a second picture: %sx); memory %sx; window %s / %s ms = %sx (the floor again: %sx); p99 %s ms; started %s %s %s %s\n",
-       $1, $3, $4, $12, $7, $8, $9, $10, $13, $11, $14, $15, $16, $17 }' "$work/rounds.txt"
+awk '{ printf "  CPU %s%% / one picture %s%% = %sx (a second picture: %sx); memory %sx; window %s / %s ms = %sx (the floor again: %sx); lateness median %s ms, p99 %s ms; started %s %s %s %s\n",
+       $1, $3, $4, $12, $7, $8, $9, $10, $13, $14, $11, $15, $16, $17, $18 }' "$work/rounds.txt"
 printf '%-42s %-26s %-9s %s\n' "figure" "min / median / max" budget "every round"
 # figure COLUMN NAME UNIT [LIMIT]: min / median / max of a column, and whether
 # every round stays within LIMIT, judged before rounding.
@@ -164,13 +168,14 @@ figure() {
 figure 1 "CPU, zorblat in a game" "% of a core"
 figure 3 "CPU, floor walking one picture" "% of a core"
 figure 2 "CPU, empty floor" "% of a core"
-figure 4 "CPU, zorblat / one-picture floor" "x" 1.1
+figure 4 "CPU, zorblat / one-picture floor" "x"
 figure 12 "CPU, a second one-picture floor / the first" "x"
 figure 5 "peak resident memory, zorblat" kB
 figure 6 "peak resident memory, empty floor" kB
 figure 7 "peak resident memory, zorblat / empty floor" "x" 1.1
 figure 8 "time to a visible window, zorblat" ms
 figure 9 "time to a visible window, empty floor" ms
-figure 10 "time to a window, zorblat / empty floor" "x" 1.1
+figure 10 "time to a window, zorblat / empty floor" "x"
 figure 13 "time to a window, the empty floor again / first" "x"
-figure 11 "heartbeat lateness, 99th percentile" ms 2
+figure 14 "heartbeat lateness, median" ms 0.29
+figure 11 "heartbeat lateness, 99th percentile" ms 1.99

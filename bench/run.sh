@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds zorblat with its benchmarks in Release, runs the handler benchmarks on
-# the fake platform, then measures the whole program against its floor under Xvfb.
+# the fake platform, then measures the whole program against its floors under
+# Xvfb: counted in instructions, then in wall-clock rounds.
 #
 #   bash bench/run.sh [seconds of play, default 20]
 set -eu
@@ -12,5 +13,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=OFF -DZOR
 cmake --build "$build" --parallel "$(nproc)" --target zorblat zorblat-floor zorblat-bench
 echo "== handlers on the fake platform (budget: a bullet tick with four bullets under 2 us, allocating nothing)"
 "$build/zorblat-bench"
-echo "== the whole program against its floor"
+echo "== the whole program against its floors, in instructions (budgets: a beat of play 1.3 x the one-picture floor, start-up 1.15 x the empty floor)"
+bash "$top/bench/count.sh" "$build/zorblat" "$build/zorblat-floor"
+echo "== the whole program against its floors, in wall-clock rounds (CPU and time to a window for information; budgets: memory 1.1 x the empty floor, heartbeat lateness median under 0.3 ms, p99 under 2 ms)"
 bash "$top/bench/measure.sh" "$build/zorblat" "$build/zorblat-floor" "${1:-20}"
