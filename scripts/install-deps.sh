@@ -10,7 +10,7 @@ set -eu
 play_packages="cmake g++ make qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2"
 test_packages="$play_packages libgtest-dev xvfb xauth xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
     openbox weston
-    desktop-file-utils appstream dpkg-dev man-db"
+    desktop-file-utils appstream dpkg-dev man-db lintian clang-format git"
 bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool valgrind"
 
 case "${1:-}" in
