@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/layout.h"
 
+#include "app/fonts.h"
+
 namespace app::layout {
 
 namespace {
 
-using platform::font_choice;
 using platform::label_layout;
 using platform::text_align;
 
-const font_choice position_font{"Lucida Console", 9.75F, true, false};
-const font_choice hit_point_font{"Lucida Console", 8.25F, true, false};
-const font_choice capture_font{"Terminal", 6.0F, true, false};
-const font_choice help_font{"Tahoma", 9.0F, true, false};
-
 label_layout position_label(float left, float top, text_align align) {
-    return label_layout{left, top, 150, 195, align, position_font, ""};
+    return label_layout{left, top, 150, 195, align, fonts::position, ""};
 }
 
 label_layout help_line(float top, float width, const char* text) {
-    return label_layout{120, top, width, 210, text_align::left, help_font, text};
+    return label_layout{120, top, width, 210, text_align::left, fonts::help, text};
 }
 
 }  // namespace
@@ -34,11 +30,11 @@ label_layout label2(int i) {
     }
 }
 
-label_layout label3() { return label_layout{512, 64, 135, 165, text_align::left, hit_point_font, ""}; }
+label_layout label3() { return label_layout{512, 64, 135, 165, text_align::left, fonts::hit_points, ""}; }
 
-label_layout label4() { return label_layout{4200, 600, 720, 120, text_align::left, capture_font, "captured"}; }
+label_layout label4() { return label_layout{4200, 600, 720, 120, text_align::left, fonts::capture, "captured"}; }
 
-label_layout label5() { return label_layout{4530, 795, 90, 120, text_align::centre, capture_font, ""}; }
+label_layout label5() { return label_layout{4530, 795, 90, 120, text_align::centre, fonts::capture, ""}; }
 
 platform::form_layout help_form() {
     return platform::form_layout{
@@ -56,11 +52,9 @@ platform::form_layout about_form() {
         "about",
         3705,
         2640,
-        {label_layout{1417, 683, 750, 360, text_align::left, font_choice{"Small Fonts", 15.75F, false, true}, "THE"},
-         label_layout{577, 1058, 2550, 525, text_align::centre, font_choice{"Tempus Sans ITC", 20.25F, true, false},
-                      "ZORBLAT"},
-         label_layout{1297, 1523, 1110, 435, text_align::centre, font_choice{"MS Sans Serif", 18.0F, true, false},
-                      "GAME"}}};
+        {label_layout{1417, 683, 750, 360, text_align::left, fonts::about_the, "THE"},
+         label_layout{577, 1058, 2550, 525, text_align::centre, fonts::about_zorblat, "ZORBLAT"},
+         label_layout{1297, 1523, 1110, 435, text_align::centre, fonts::about_game, "GAME"}}};
 }
 
 }  // namespace app::layout

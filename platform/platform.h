@@ -82,8 +82,12 @@ public:
 
 enum class text_align { left, right, centre };
 
+// A font as the game names it: families in the order to try them, the first
+// the platform has winning; whether they are fixed-pitch (what to look for
+// when none is found); the size in points, at 96 dpi on the screen.
 struct font_choice {
-    std::string family;
+    std::vector<std::string> families;
+    bool fixed_pitch = false;
     float points = 0;
     bool bold = false;
     bool italic = false;

@@ -110,8 +110,8 @@ TEST_F(set_up, the_window_holds_the_designed_controls) {
     }
     EXPECT_EQ(label(game.Label2[0]).design.align, platform::text_align::right);
     EXPECT_EQ(label(game.Label2[2]).design.align, platform::text_align::left);
-    EXPECT_EQ(label(game.Label1).design.font.family, "Lucida Console");
-    EXPECT_EQ(label(game.Label4).design.font.family, "Terminal");
+    EXPECT_EQ(label(game.Label1).design.font.families.front(), "Lucida Console");
+    EXPECT_EQ(label(game.Label4).design.font.families.front(), "Terminal");
     EXPECT_EQ(intervals(), (std::array<int, 6>{1000, 0, 1, 1000, 0, 0}));
     EXPECT_FALSE(game.pause->enabled());
     EXPECT_EQ(static_cast<fake::menu_item&>(*game.pause).shortcut, "Ctrl+P");
@@ -231,7 +231,7 @@ TEST_F(set_up, help_and_about_windows_carry_their_texts) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(help.design.labels[i].left, 120);
         EXPECT_EQ(help.design.labels[i].top, 240 + 240 * i);
-        EXPECT_EQ(help.design.labels[i].font.family, "Tahoma");
+        EXPECT_EQ(help.design.labels[i].font.families.front(), "Tahoma");
     }
     EXPECT_EQ(about.design.caption, "about");
     EXPECT_EQ(about.design.width, 3705);

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "platform/qt/font_table.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {

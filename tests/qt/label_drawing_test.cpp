@@ -12,34 +12,36 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "app/fonts.h"
 #include "platform/qt/drawing_surface.h"
-#include "platform/qt/font_table.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/label_widget.h"
 
 namespace {
 
-TEST(fonts, fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
-    const QFont console = platform::qt::font_for({"Lucida Console", 9.75F, true, false});
-    EXPECT_EQ(console.pixelSize(), 13);
-    EXPECT_TRUE(QFontInfo(console).fixedPitch());
-    EXPECT_TRUE(console.bold());
-    EXPECT_EQ(platform::qt::font_for({"Terminal", 6.0F, true, false}).pixelSize(), 8);
-    EXPECT_TRUE(QFontInfo(platform::qt::font_for({"Terminal", 6.0F, true, false})).fixedPitch());
-    const QFont title = platform::qt::font_for({"Tempus Sans ITC", 20.25F, true, false});
-    EXPECT_EQ(title.pixelSize(), 27);
-    EXPECT_FALSE(QFontInfo(title).fixedPitch());
-    EXPECT_NE(title.styleHint(), QFont::Fantasy);
-    EXPECT_EQ(platform::qt::font_for({"Small Fonts", 15.75F, false, true}).pixelSize(), 21);
-    EXPECT_EQ(platform::qt::font_for({"MS Sans Serif", 18.0F, true, false}).pixelSize(), 24);
-    EXPECT_EQ(platform::qt::font_for({"Tahoma", 9.0F, true, false}).pixelSize(), 12);
-}
-
-// Families this machine lacks are passed over, never resolved to a generic
-// face: the help window's lines were sized for Liberation Sans.
-TEST(fonts, fall_back_in_the_order_given) {
-    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Lucida Console", 9.75F, true, false})).family(), "DejaVu Sans Mono");
-    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Tahoma", 9.0F, true, false})).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(platform::qt::font_for({"Small Fonts", 15.75F, false, true})).family(), "Liberation Sans");
+// The game's fonts at their pixel sizes as at 96 dpi, on the Debian faces
+// that stand in for them: the help window's lines were sized for Liberation Sans.
+TEST(fonts, the_games_fonts_fall_back_to_debian_families_at_96_dpi_pixel_sizes) {
+    struct case_ {
+        const platform::font_choice& choice;
+        int pixels;
+        const char* family;
+    };
+    const case_ cases[] = {
+        {app::fonts::position, 13, "DejaVu Sans Mono"}, {app::fonts::hit_points, 11, "DejaVu Sans Mono"},
+        {app::fonts::capture, 8, "DejaVu Sans Mono"},   {app::fonts::help, 12, "Liberation Sans"},
+        {app::fonts::about_the, 21, "Liberation Sans"}, {app::fonts::about_zorblat, 27, "Liberation Sans"},
+        {app::fonts::about_game, 24, "Liberation Sans"}};
+    for (const case_& c : cases) {
+        const QFont font = platform::qt::font_for(c.choice);
+        SCOPED_TRACE(c.choice.families.front());
+        EXPECT_EQ(font.pixelSize(), c.pixels);
+        EXPECT_EQ(QFontInfo(font).family(), c.family);
+        EXPECT_EQ(QFontInfo(font).fixedPitch(), c.choice.fixed_pitch);
+        EXPECT_EQ(font.bold(), c.choice.bold);
+        EXPECT_EQ(font.italic(), c.choice.italic);
+        EXPECT_NE(font.styleHint(), QFont::Fantasy);
+    }
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ namespace {
 // where a QLabel of the same font, size and alignment puts it, on a plain
 // screen and on one scaled by 2.
 struct label_case {
-    const char* family;
+    const platform::font_choice* font;  // one of the game's, at 9.75 pt bold
     platform::text_align align;
     const char* text;
 };
@@ -65,7 +67,10 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     design.top = 600;
     design.width = 2400;
     design.align = c.align;
-    design.font = {c.family, 9.75F, true, false};
+    design.font = *c.font;
+    design.font.points = 9.75F;
+    design.font.bold = true;
+    design.font.italic = false;
     design.caption = std::string(1, '0');  // not = "0": GCC 12 warns wrongly of overlapping copies there
     platform::qt::drawing_surface parent(nullptr, 240, 80);
     parent.set_back_color({255, 255, 255});
@@ -97,13 +102,13 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     fixed_and_proportional, label_text_drawing,
-    testing::Combine(testing::Values(label_case{"Lucida Console", platform::text_align::left, "512, 3584"},
-                                     label_case{"Lucida Console", platform::text_align::right, "3584, 512"},
-                                     label_case{"Lucida Console", platform::text_align::centre, "-1, 1728"},
-                                     label_case{"Terminal", platform::text_align::left, "HitPoint:  3"},
-                                     label_case{"Terminal", platform::text_align::right, " 1/3"},
-                                     label_case{"MS Sans Serif", platform::text_align::right, "captured"},
-                                     label_case{"Small Fonts", platform::text_align::centre, "0/3"}),
+    testing::Combine(testing::Values(label_case{&app::fonts::position, platform::text_align::left, "512, 3584"},
+                                     label_case{&app::fonts::position, platform::text_align::right, "3584, 512"},
+                                     label_case{&app::fonts::position, platform::text_align::centre, "-1, 1728"},
+                                     label_case{&app::fonts::capture, platform::text_align::left, "HitPoint:  3"},
+                                     label_case{&app::fonts::capture, platform::text_align::right, " 1/3"},
+                                     label_case{&app::fonts::about_game, platform::text_align::right, "captured"},
+                                     label_case{&app::fonts::about_the, platform::text_align::centre, "0/3"}),
                      testing::Bool(), testing::Values(1, 2)),
     [](const testing::TestParamInfo<label_text_drawing::ParamType>& each) {
         return std::to_string(each.index / 4) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +

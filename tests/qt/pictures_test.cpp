@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "platform/qt/font_table.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/picture_files.h"
 #include "platform/qt/arena_sprite.h"
