@@ -89,7 +89,7 @@ void drawing_surface::add_sprite(const arena_sprite& sprite) { items_.push_back(
 
 void drawing_surface::add_label(label_widget& label) {
     if (label.hand_drawing_to_parent()) labels_.push_back(&label);
-    update(label.geometry());
+    update(label.drawn_area());
 }
 
 void drawing_surface::paintEvent(QPaintEvent* event) {
@@ -115,7 +115,7 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
     }
     // The labels are children: their text goes over everything the surface draws.
     for (label_widget* label : labels_) {
-        if (label->isVisibleTo(this) && exposed.intersects(label->geometry())) label->draw(painter);
+        if (label->isVisibleTo(this) && exposed.intersects(label->drawn_area())) label->draw(painter, exposed);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/units.h"
@@ -38,13 +40,34 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
 
 void label_widget::set_caption(std::string_view text) {
     if (text == caption_) return;  // the same text: nothing to lay out again
+    const QRect was = drawn_area();
+    const QString before = this->text();
     caption_ = std::string(text);
     setText(QString::fromStdString(caption_));
+    lefts_before_.swap(lefts_);
     place();
+    if (!drawn_by_parent_) return;
+    // The label paints nothing of its own: the surface repaints where the
+    // text changed, and only there when the text keeps its place and length.
+    QWidget* surface = parentWidget();
+    if (drawn_area() != was || before.size() != this->text().size()) {
+        surface->update(was);
+        surface->update(drawn_area());
+        return;
+    }
+    const QString now = this->text();
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (now[i] == before[i]) continue;
+        // What the old glyph covered and what the new one covers.
+        surface->update(reach(lefts_before_, i, glyph_for(before[i])).united(reach(lefts_, i, glyph_for(now[i]))));
+    }
 }
 
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;
+    // The surface draws the text and repaints it on a change: the label's
+    // own repaints would only make every frame's paint walk visit it.
+    if (drawn_by_parent_) setUpdatesEnabled(false);
     return drawn_by_parent_;
 }
 
@@ -56,28 +79,57 @@ void label_widget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.translate(-pos());
-    draw(painter);
+    draw(painter, event->region().translated(pos()));
+}
+
+namespace {
+// How far a glyph may reach out of the label's box, in pixels: an italic's
+// lean, a glyph's overhang left of its origin or below the line.
+constexpr int overhang_px = 4;
+}  // namespace
+
+QRect label_widget::drawn_area() const {
+    return geometry().adjusted(-overhang_px, -overhang_px, overhang_px + lean_px_, overhang_px);
+}
+
+// Where character k of a text laid out at lefts starts, in the parent's
+// pixels, as a QLabel aligns it: the label is sized from whole-pixel
+// advances and so may be a pixel or two wider than the text.
+QPointF label_widget::origin(const QList<qreal>& lefts, qsizetype k) const {
+    return {x() + text_left(lefts.back()) + lefts[k], y() + ascent_};
+}
+
+// The pixels a glyph at character k may touch: its box and its ink, and a
+// pixel all round for the blending at their edges.
+QRect label_widget::reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const {
+    const QPointF at = origin(lefts, k);
+    const QRectF cell(at.x(), y(), lefts[k + 1] - lefts[k], line_px_);
+    return cell.united(g.bounds.translated(at)).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 // In a fixed-pitch font the text is its characters side by side, each
 // looked up once for the life of the label, and drawn as one run of glyphs:
-// the enemies' positions change with every step, and a QLabel shapes its
-// text anew at every paint. The advances are the fractional ones a layout of
-// the whole text uses, so every glyph lands on the pixel it would have had.
-void label_widget::draw(QPainter& painter) {
+// a QLabel shapes its text anew at every paint. The advances are the
+// fractional ones a layout of the whole text uses, so every glyph lands on
+// the pixel it would have had. Only the glyphs that reach into the exposed
+// region are drawn, in the text's order: the others would change no pixel
+// of it, and the painter clips to it.
+void label_widget::draw(QPainter& painter, const QRegion& exposed) {
     glyph_indexes_.clear();
     glyph_places_.clear();
-    qreal width = 0;
-    for (const QChar ch : text()) {
-        const glyph& g = glyph_for(ch);
+    const QString shown = text();
+    const QPointF first = origin(lefts_, 0);
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        const glyph& g = glyph_for(shown[k]);
+        if (!exposed.intersects(reach(lefts_, k, g))) continue;
         glyph_indexes_.append(g.index);
-        glyph_places_.append(QPointF(width, ascent_));
-        width += g.advance;
+        glyph_places_.append(QPointF(lefts_[k], ascent_));
     }
+    if (glyph_indexes_.isEmpty()) return;
     run_.setGlyphIndexes(glyph_indexes_);
     run_.setPositions(glyph_places_);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawGlyphRun(QPointF(x() + text_left(width), y()), run_);
+    painter.drawGlyphRun(QPointF(first.x(), y()), run_);
     // The run lets go of the lists, so that the next draw fills them in place.
     run_.setGlyphIndexes({});
     run_.setPositions({});
@@ -91,7 +143,10 @@ label_widget::glyph& label_widget::glyph_for(QChar ch) {
         found->second.advance = QFontMetricsF(font()).horizontalAdvance(ch);
         found->second.whole_advance = QFontMetrics(font()).horizontalAdvance(ch);
         int count = 1;
-        if (raw_font_.isValid()) raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
+        if (raw_font_.isValid()) {
+            raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
+            found->second.bounds = raw_font_.boundingRect(found->second.index);
+        }
     }
     return found->second;
 }
@@ -117,9 +172,20 @@ QSize label_widget::fit() {
     return {width, line_px_};
 }
 
+void label_widget::lay_out() {
+    lefts_.clear();
+    qreal width = 0;
+    for (const QChar ch : text()) {
+        lefts_.append(width);
+        width += glyph_for(ch).advance;
+    }
+    lefts_.append(width);
+}
+
 // Fits the text, then stands where the alignment says: a left-aligned label
 // keeps its Left, a right-aligned one its right edge, a centred one its middle.
 void label_widget::place() {
+    lay_out();
     const QSize fit = this->fit();
     const int left = to_pixels(design_.left);
     const int right = to_pixels(design_.left + design_.width);

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include <QGlyphRun>
+#include <QRect>
+#include <QRegion>
 #include <QLabel>
 #include <QList>
 #include <QPointF>
@@ -25,8 +27,12 @@ public:
     // label that the accessibility bus reads, with its text and its place.
     // Only a fixed-pitch text can be handed over (see draw()); false if not.
     bool hand_drawing_to_parent();
-    // Draws the text with a painter of the parent widget's, at the label's place.
-    void draw(QPainter& painter);
+    // Draws the text with a painter of the parent widget's, at the label's
+    // place, where it reaches into the exposed region (the parent's pixels).
+    void draw(QPainter& painter, const QRegion& exposed);
+    // Where draw() may touch pixels, in the parent's: the label and the
+    // margin a glyph may reach beyond it.
+    QRect drawn_area() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,11 +43,15 @@ private:
         qreal advance = 0;      // fractional, as a layout of the whole text places it
         int whole_advance = 0;  // whole pixels, as a QLabel sizes itself
         quint32 index = 0;
+        QRectF bounds;  // its ink, from its origin on the baseline
     };
     glyph& glyph_for(QChar ch);
     QSize fit();
     qreal text_left(qreal text_width) const;
     void place();
+    void lay_out();
+    QPointF origin(const QList<qreal>& lefts, qsizetype k) const;
+    QRect reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const;
 
     label_layout design_;
     std::string caption_;
@@ -55,6 +65,10 @@ private:
     QGlyphRun run_;
     QList<quint32> glyph_indexes_;  // the text's, kept to be filled anew at each draw
     QList<QPointF> glyph_places_;
+    // Where each character of the text starts, from the label's left in
+    // pixels, as the sums of the advances before it; the last is the width.
+    QList<qreal> lefts_;
+    QList<qreal> lefts_before_;  // the text's before its last change
 };
 
 }  // namespace platform::qt

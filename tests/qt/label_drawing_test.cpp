@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include "app/fonts.h"
@@ -76,8 +79,24 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     parent.set_back_color({255, 255, 255});
     auto* label = new platform::qt::label_widget(&parent, design);
     if (on_surface) parent.add_label(*label);
+    auto drawn = [scale = scale](QWidget& w) {
+        QImage image(w.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        QPainter painter(&image);
+        w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
     label->set_caption(c.text);
     label->set_caption(std::string(c.text) + " ");  // a second text reuses the characters met in the first
+    // Then a text of the same length with every other digit changed, drawn,
+    // and the text itself: the surface draws again only what changed.
+    std::string other(c.text);
+    bool change = true;
+    for (char& ch : other) {
+        if (ch >= '0' && ch <= '9' && (change = !change)) ch = static_cast<char>('0' + (ch - '0' + 3) % 10);
+    }
+    label->set_caption(other);
+    drawn(parent);
     label->set_caption(c.text);
 
     platform::qt::drawing_surface plain_parent(nullptr, 240, 80);
@@ -86,13 +105,6 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     plain->setFont(label->font());
     plain->setAlignment(label->alignment());
     plain->setGeometry(label->geometry());
-    auto drawn = [scale = scale](QWidget& w) {
-        QImage image(w.size() * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        QPainter painter(&image);
-        w.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
     const QImage expected = drawn(plain_parent);
     QImage blank(expected.size(), expected.format());
     blank.fill(Qt::white);
@@ -114,5 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(each.index / 4) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
                "_at_scale_" + std::to_string(std::get<2>(each.param));
     });
+
+}  // namespace
+
+namespace {
+
+// On the arena a label paints nothing of its own and the surface repaints
+// only where a text of the same length changed: what the window shows after
+// each change, painted a piece at a time, must be what painting it whole
+// shows. A sprite and a bullet under the text must show through as before.
+TEST(label_on_the_surface, repaints_all_that_a_change_touched) {
+    platform::label_layout design;
+    design.left = 300;
+    design.top = 300;
+    design.width = 2400;
+    design.align = platform::text_align::right;
+    design.font = app::fonts::position;
+    design.caption = "512, 3584";
+    platform::qt::drawing_surface surface(nullptr, 240, 80);
+    surface.set_back_color({0, 96, 96});
+    auto* label = new platform::qt::label_widget(&surface, design);
+    surface.add_label(*label);
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    for (const char* text : {"513, 3584", "513, 3594", "903, 7777", "-1, 1728", "-1, 1728 ", "41, 1729"}) {
+        for (int x = 40; x < 200; ++x) surface.set_point(static_cast<float>(x * 15), 300 + 15 * 4, {255, 255, 255});
+        label->set_caption(text);
+        settle();
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage();
+        const QImage whole = surface.grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
+            << "after " << text;
+    }
+}
 
 }  // namespace
