@@ -18,8 +18,10 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/layout.h"
+#include "app/pictures.h"
 #include "app/playback.h"
 #include "app/recording.h"
+#include "core/picture_paths.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
@@ -81,9 +83,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorblat.Zorblat"));
 
     platform::qt::host_window window({app::layout::caption, app::layout::client_width, app::layout::client_height,
-                                      app::layout::screen_left, app::layout::screen_top});
-    platform::qt::qt_program program;
-    if (auto icon = window.pictures().read(program.directory() + "/qel_fron_01.gif")) {
+                                      app::layout::screen_left, app::layout::screen_top, app::picture_rules()});
+    platform::qt::qt_program program(core::first_picture());
+    if (auto icon = window.pictures().read(program.directory() + '/' + core::first_picture())) {
         QApplication::setWindowIcon(QIcon(*icon));
     }
     platform::qt::system_random system_random;

@@ -16,6 +16,7 @@
 #include <QApplication>
 
 #include "app/layout.h"
+#include "app/pictures.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
         if (std::strcmp(argv[i], "--beats") == 0 && i + 1 < argc) beats = std::strtol(argv[++i], nullptr, 10);
     }
     platform::qt::host_window window({one_sprite ? "zorblat-floor-sprite" : "zorblat-floor", app::layout::client_width,
-                                      app::layout::client_height, app::layout::screen_left, app::layout::screen_top});
+                                      app::layout::client_height, app::layout::screen_left, app::layout::screen_top,
+                                      app::picture_rules()});
     auto& game_ = window.add_menu_item(nullptr, "&Game", "", nullptr);
     window.add_menu_item(&game_, "&Pause", "Ctrl+P", [] {});
     window.add_menu_item(&game_, "&Exit", "Ctrl+X", [] { QCoreApplication::exit(0); });

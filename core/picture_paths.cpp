@@ -5,34 +5,48 @@ namespace core {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> prefixes{"qel_", "enm_"};
-constexpr std::array<std::string_view, 4> facings{"back_", "fron_", "left_", "righ_"};
-constexpr std::array<std::string_view, 2> frames{"01.gif", "02.gif"};
-
-std::size_t slot(std::size_t who_index, std::size_t facing, std::size_t frame) {
-    return (who_index * 4 + facing) * 2 + frame;
+std::size_t slot(who w, std::int16_t direction, int frame) {
+    const std::size_t stem = w == who::player ? 0 : 1;
+    return (stem * picture_facings.size() + static_cast<std::size_t>(direction - 1)) * picture_frames.size() +
+           static_cast<std::size_t>(frame - 1);
 }
 
 }  // namespace
 
+std::string picture_name(who w, std::int16_t direction, int frame) {
+    std::string name(picture_stems[w == who::player ? 0 : 1]);
+    name += picture_facings[static_cast<std::size_t>(direction - 1)];
+    name += picture_frames[static_cast<std::size_t>(frame - 1)];
+    return name;
+}
+
+std::vector<std::string> picture_names() {
+    std::vector<std::string> names;
+    for (const who w : {who::player, who::enemy}) {
+        for (std::int16_t direction = 1; direction <= 4; ++direction) {
+            for (int frame = 1; frame <= 2; ++frame) names.push_back(picture_name(w, direction, frame));
+        }
+    }
+    return names;
+}
+
+std::string first_picture() { return picture_name(who::player, 2, 1); }
+
 picture_paths::picture_paths(std::string_view directory) {
-    for (std::size_t w = 0; w < 2; ++w) {
-        for (std::size_t f = 0; f < 4; ++f) {
-            for (std::size_t n = 0; n < 2; ++n) {
+    for (const who w : {who::player, who::enemy}) {
+        for (std::int16_t direction = 1; direction <= 4; ++direction) {
+            for (int frame = 1; frame <= 2; ++frame) {
                 std::string path(directory);
                 path += '/';
-                path += prefixes[w];
-                path += facings[f];
-                path += frames[n];
-                paths_[slot(w, f, n)] = std::move(path);
+                path += picture_name(w, direction, frame);
+                paths_[slot(w, direction, frame)] = std::move(path);
             }
         }
     }
 }
 
 const std::string& picture_paths::of(who w, std::int16_t direction, int frame) const {
-    return paths_[slot(w == who::player ? 0 : 1, static_cast<std::size_t>(direction - 1),
-                       static_cast<std::size_t>(frame - 1))];
+    return paths_[slot(w, direction, frame)];
 }
 
 }  // namespace core

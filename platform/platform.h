@@ -113,6 +113,12 @@ struct form_layout {
     std::vector<label_layout> labels;
 };
 
+// The game's pictures, as the platform that reads them needs to know them.
+struct picture_rules {
+    int side_px = 0;  // every picture is square, this many pixels a side; a file of another size is refused
+    const char* const* builtin_xpm = nullptr;  // the enemies' built-in picture (window::add_sprite), in XPM
+};
+
 inline constexpr int answer_yes = 6;
 inline constexpr int answer_no = 7;
 

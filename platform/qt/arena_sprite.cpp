@@ -7,9 +7,13 @@
 namespace platform::qt {
 
 arena_sprite::arena_sprite(drawing_surface& surface, picture_files& files, bool builtin_picture)
-    : surface_(surface), files_(files), area_(0, 0, to_pixels(width_), to_pixels(height_)) {
+    : surface_(surface),
+      files_(files),
+      width_(to_twips(files.side_px())),
+      height_(width_),
+      area_(0, 0, files.side_px(), files.side_px()) {
     surface_.add_sprite(*this);
-    if (builtin_picture) show_picture(picture_files::builtin_enemy());
+    if (builtin_picture) show_picture(files_.builtin());
 }
 
 void arena_sprite::set_left(float twips) {

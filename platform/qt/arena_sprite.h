@@ -39,8 +39,8 @@ private:
     QPixmap picture_;
     float left_ = 0;
     float top_ = 0;
-    float width_ = 480;  // until a picture gives its own size
-    float height_ = 480;
+    float width_;  // the pictures' size, until a picture gives its own
+    float height_;
     QRect area_;  // after the size it starts from
 };
 

@@ -28,7 +28,8 @@ host_window::host_window(const window_layout& design)
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
           if (on_end_) on_end_();
       }),
-      heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }) {
+      heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }),
+      pictures_(design.pictures) {
     setWindowTitle(QString::fromUtf8(design.caption));
     // A tool window does not end the application when closed unless told to.
     setAttribute(Qt::WA_QuitOnClose, true);

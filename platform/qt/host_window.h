@@ -35,6 +35,7 @@ struct window_layout {
     float client_height;
     float screen_left;  // where the window stands, twips
     float screen_top;
+    picture_rules pictures;
 };
 
 class host_window : public QMainWindow, public platform::window {

@@ -14,13 +14,11 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "assets/builtin_enemy.xpm"
-
 namespace platform::qt {
 
 namespace {
-constexpr int picture_side = 32;
-constexpr qint64 largest_picture = 1 << 20;  // a 32 x 32 GIF is a few hundred bytes
+// Far more than any picture of the game's needs: a 32 x 32 GIF is a few hundred bytes.
+constexpr qint64 largest_picture = 1 << 20;
 
 std::int64_t nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
 
@@ -60,7 +58,8 @@ std::optional<QByteArray> read_bounded(int fd, qint64 limit) {
 }
 }  // namespace
 
-picture_files::picture_files() : changes_fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+picture_files::picture_files(const picture_rules& rules)
+    : rules_(rules), changes_fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
 picture_files::~picture_files() {
     if (changes_fd_ >= 0) ::close(changes_fd_);
@@ -148,7 +147,9 @@ std::optional<std::string> picture_files::read_anew(const std::string& path, kno
     if (!S_ISREG(status.st_mode)) return refuse("not a plain file");
     const auto bytes = read_bounded(file.fd, largest_picture);
     if (!bytes) return refuse(std::strerror(errno));
-    if (bytes->size() > largest_picture) return refuse("too large for a 32 x 32 picture");
+    const std::string wrong_size =
+        "not a " + std::to_string(rules_.side_px) + " x " + std::to_string(rules_.side_px) + " picture";
+    if (bytes->size() > largest_picture) return refuse("too large for a picture");
     // The same bytes as last time: the same picture, or the same refusal,
     // without decoding again.
     if (*bytes == known.bytes && (known.picture || !known.why.empty())) {
@@ -163,12 +164,11 @@ std::optional<std::string> picture_files::read_anew(const std::string& path, kno
     QImageReader reader(&buffer);
     // The header tells the size: a few bytes may declare millions of pixels.
     const QSize declared = reader.size();
-    if (declared.isValid() && declared != QSize(picture_side, picture_side)) {
-        return refuse("not a 32 x 32 picture");
-    }
+    const QSize side(rules_.side_px, rules_.side_px);
+    if (declared.isValid() && declared != side) return refuse(wrong_size);
     const QImage image = reader.read();
     if (image.isNull()) return refuse(reader.errorString().toStdString());
-    if (image.size() != QSize(picture_side, picture_side)) return refuse("not a 32 x 32 picture");
+    if (image.size() != side) return refuse(wrong_size);
     known.picture = QPixmap::fromImage(image);
     known.why.clear();
     return std::nullopt;
@@ -180,6 +180,6 @@ void picture_files::report(const std::string& path, const std::string& why) {
     }
 }
 
-QPixmap picture_files::builtin_enemy() { return QPixmap(builtin_enemy_xpm); }
+QPixmap picture_files::builtin() const { return rules_.builtin_xpm ? QPixmap(rules_.builtin_xpm) : QPixmap(); }
 
 }  // namespace platform::qt

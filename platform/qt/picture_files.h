@@ -4,9 +4,9 @@
 // opened without blocking (a pipe or a device never waits), judged by the
 // descriptor it opened rather than by its path, read to at most one byte past
 // the largest picture whatever size it claims, and refused before decoding
-// when its header declares anything but 32 x 32 pixels. Whether a load reads
+// when its header declares any other size than the game's pictures have. Whether a load reads
 // the file again is the rule of platform/picture_stamp.h. A file that cannot
-// be read, or is not a 32 x 32 picture, is reported once per file per run on
+// be read, or is not of that size, is reported once per file per run on
 // standard error and leaves the sprite as it was; one refused is remembered,
 // so that it is not read, decoded or reported again until it changes.
 //
@@ -27,19 +27,21 @@
 #include <QPixmap>
 
 #include "platform/picture_stamp.h"
+#include "platform/platform.h"
 
 namespace platform::qt {
 
 class picture_files {
 public:
-    picture_files();
+    explicit picture_files(const picture_rules& rules);
     ~picture_files();
     picture_files(const picture_files&) = delete;
     picture_files& operator=(const picture_files&) = delete;
 
     // The picture, or nothing when the file cannot be one. path is bytes.
     std::optional<QPixmap> read(const std::string& path);
-    static QPixmap builtin_enemy();
+    QPixmap builtin() const;
+    int side_px() const { return rules_.side_px; }
 
 private:
     struct known_file {
@@ -59,6 +61,7 @@ private:
     // Reads the file anew into known (its bytes, stamp and picture); returns
     // why it is no picture, or nothing.
     std::optional<std::string> read_anew(const std::string& path, known_file& known);
+    picture_rules rules_;
     std::unordered_map<std::string, known_file> known_;
     int changes_fd_ = -1;                           // inotify, or -1
     std::unordered_map<int, std::string> folders_;  // by watch

@@ -12,11 +12,9 @@
 namespace platform::qt {
 
 namespace {
-constexpr const char* first_picture = "/qel_fron_01.gif";
-
-bool holds_pictures(const std::string& folder) {
+bool holds(const std::string& folder, const std::string& file) {
     struct stat status {};
-    return ::stat((folder + first_picture).c_str(), &status) == 0;
+    return ::stat((folder + '/' + file).c_str(), &status) == 0;
 }
 
 // The executable's folder as the bytes the file system names it by: a name
@@ -29,10 +27,10 @@ std::string own_folder() {
 }
 }  // namespace
 
-qt_program::qt_program() {
+qt_program::qt_program(const std::string& picture) {
     const std::string own = own_folder();
     const std::string shared = std::filesystem::path(own + "/../share/zorblat").lexically_normal().string();
-    const bool installed = !holds_pictures(own) && holds_pictures(shared);
+    const bool installed = !holds(own, picture) && holds(shared, picture);
     directory_ = installed ? shared : own;
     while (directory_.size() > 1 && directory_.back() == '/') directory_.pop_back();
 }

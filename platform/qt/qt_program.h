@@ -11,7 +11,8 @@ namespace platform::qt {
 
 class qt_program final : public platform::program {
 public:
-    qt_program();
+    // picture: a file every folder of the game's pictures holds.
+    explicit qt_program(const std::string& picture);
     [[noreturn]] void end() override;
     // Where the pictures are: the program's own folder, else ../share/zorblat
     // beside it, as an installed program has them.

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/pictures.h"
+#include "core/picture_paths.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/picture_files.h"
@@ -30,24 +34,29 @@ using platform::qt::picture_files;
 
 const std::string assets = ZORBLAT_ASSETS;
 
-TEST(pictures, every_game_picture_is_a_32_pixel_gif_with_transparency) {
-    picture_files files;
-    for (const char* who : {"qel_", "enm_"}) {
-        for (const char* facing : {"back_", "fron_", "left_", "righ_"}) {
-            for (const char* frame : {"01.gif", "02.gif"}) {
-                const std::string path = assets + "/" + who + facing + frame;
-                const auto picture = files.read(path);
-                ASSERT_TRUE(picture.has_value()) << path;
-                EXPECT_EQ(picture->size(), QSize(32, 32)) << path;
-                EXPECT_TRUE(picture->hasAlphaChannel()) << path;
-            }
-        }
+// assets/ holds the game's pictures and no other: the build and the install
+// copy every GIF there.
+TEST(pictures, assets_hold_every_game_picture_as_a_32_pixel_gif_with_transparency_and_no_other) {
+    picture_files files(app::picture_rules());
+    std::set<std::string> in_assets;
+    for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+        if (entry.path().extension() == ".gif") in_assets.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(picture_files::builtin_enemy().size(), QSize(32, 32));
+    const std::vector<std::string> names = core::picture_names();
+    EXPECT_EQ(in_assets, std::set<std::string>(names.begin(), names.end()));
+    EXPECT_EQ(names.size(), core::picture_count);
+    for (const std::string& name : names) {
+        const std::string path = assets + "/" + name;
+        const auto picture = files.read(path);
+        ASSERT_TRUE(picture.has_value()) << path;
+        EXPECT_EQ(picture->size(), QSize(32, 32)) << path;
+        EXPECT_TRUE(picture->hasAlphaChannel()) << path;
+    }
+    EXPECT_EQ(files.builtin().size(), QSize(32, 32));
 }
 
 TEST(pictures, the_two_frames_and_the_facings_differ) {
-    picture_files files;
+    picture_files files(app::picture_rules());
     for (const char* who : {"qel_", "enm_"}) {
         const QImage front1 = files.read(assets + "/" + who + "fron_01.gif")->toImage();
         const QImage front2 = files.read(assets + "/" + who + "fron_02.gif")->toImage();
@@ -71,7 +80,7 @@ class bad_pictures : public testing::TestWithParam<bad_picture> {};
 // repaints that much when it moves: its area must not come from a size not
 // yet set.
 TEST(pictures, a_sprite_before_its_first_picture_covers_32_pixels_square) {
-    picture_files files;
+    picture_files files(app::picture_rules());
     platform::qt::drawing_surface surface(nullptr, 339, 299);
     platform::qt::arena_sprite sprite(surface, files, false);
     EXPECT_EQ(sprite.area(), QRect(0, 0, 32, 32));
@@ -92,7 +101,7 @@ TEST_P(bad_pictures, leave_the_sprite_as_it_was_and_are_reported_once) {
     } else if (GetParam().content != "<none>") {
         std::ofstream(path, std::ios::binary) << GetParam().content;
     }
-    picture_files files;
+    picture_files files(app::picture_rules());
     platform::qt::drawing_surface surface(nullptr, 339, 299);
     platform::qt::arena_sprite sprite(surface, files, false);
     sprite.load_picture(assets + "/qel_fron_01.gif");
@@ -163,7 +172,7 @@ TEST(pictures, are_read_anew_at_every_load_so_a_changed_file_shows) {
         std::ifstream in(assets + "/" + from, std::ios::binary);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << in.rdbuf();
     };
-    picture_files files;
+    picture_files files(app::picture_rules());
     platform::qt::drawing_surface surface(nullptr, 339, 299);
     platform::qt::arena_sprite sprite(surface, files, true);
     copy("enm_fron_01.gif");
@@ -195,7 +204,7 @@ TEST(pictures, a_file_rewritten_under_its_old_time_shows_anew) {
     ASSERT_EQ(std::filesystem::file_size(assets + "/qel_left_02.gif"),
               std::filesystem::file_size(assets + "/qel_righ_02.gif"))
         << "the two pictures should be the same size, so that size alone cannot tell them apart";
-    picture_files files;
+    picture_files files(app::picture_rules());
     copy("qel_left_02.gif");
     // Read at once, near its write, the bytes are compared; a read long after
     // relies on the stamp alone, whose change time moves (picture_stamp_test).
@@ -213,7 +222,7 @@ TEST(pictures, a_linked_picture_whose_target_changes_shows_anew) {
     std::filesystem::create_directory(dir.path().toStdString() + "/elsewhere");
     std::filesystem::copy_file(assets + "/enm_back_01.gif", target);
     std::filesystem::create_symlink(target, link);
-    picture_files files;
+    picture_files files(app::picture_rules());
     EXPECT_EQ(files.read(link)->toImage(), files.read(assets + "/enm_back_01.gif")->toImage());
     std::filesystem::copy_file(assets + "/qel_back_01.gif", target, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(files.read(link)->toImage(), files.read(assets + "/qel_back_01.gif")->toImage());
@@ -224,7 +233,7 @@ TEST(pictures, a_watched_picture_renamed_over_or_removed_shows_so_at_its_next_lo
     const std::string path = dir.path().toStdString() + "/qel_righ_01.gif";
     const std::string other = dir.path().toStdString() + "/new.gif";
     std::filesystem::copy_file(assets + "/qel_righ_01.gif", path);
-    picture_files files;
+    picture_files files(app::picture_rules());
     const QImage first = files.read(path)->toImage();
     EXPECT_EQ(files.read(path)->toImage(), first) << "unchanged, from the watch";
     std::filesystem::copy_file(assets + "/enm_righ_02.gif", other);

@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "app/layout.h"
+#include "app/pictures.h"
 #include "platform/qt/host_window.h"
 
 namespace qt_support {
@@ -26,8 +27,8 @@ public:
 };
 
 inline platform::qt::window_layout game_layout() {
-    return {app::layout::caption, app::layout::client_width, app::layout::client_height, app::layout::screen_left,
-            app::layout::screen_top};
+    return {app::layout::caption,     app::layout::client_width, app::layout::client_height,
+            app::layout::screen_left, app::layout::screen_top,   app::picture_rules()};
 }
 
 // A window whose program end only counts: quitting the application would
