@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The 64 Hz heartbeat: a single-shot precise timer re-armed to the next
-// deadline k x 15.625 ms on a monotonic clock, so the beats never drift.
+// The 64 Hz heartbeat: a single-shot timer re-armed to the next deadline
+// k x 15.625 ms on the monotonic clock, so the beats never drift.
+//
+// The deadline is kept to the nanosecond by a timerfd on CLOCK_MONOTONIC,
+// armed at the absolute deadline and watched by the event loop: a Qt timer
+// counts in whole milliseconds, and one rounded up to the next millisecond
+// made every beat a millisecond late in the median. Where no timerfd can be
+// had, a precise Qt timer stands in, rounded up as before. Neither spins.
 
 #include <functional>
+#include <memory>
 
-#include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "platform/clock.h"
@@ -18,8 +25,11 @@ public:
     // on_beat gets the time of the beat in nanoseconds since start(); the
     // pace of the timers is logged on request (pace_log.h).
     heartbeat(const platform::clock& timers, std::function<void(clock::nanoseconds)> on_beat);
+    ~heartbeat();
+    heartbeat(const heartbeat&) = delete;
+    heartbeat& operator=(const heartbeat&) = delete;
     void start();
-    clock::nanoseconds now() const { return elapsed_.nsecsElapsed(); }
+    clock::nanoseconds now() const;
 
 private:
     void beat();
@@ -27,9 +37,11 @@ private:
 
     std::function<void(clock::nanoseconds)> on_beat_;
     pace_log pace_;
-    clock::nanoseconds deadline_ = 0;
-    QElapsedTimer elapsed_;
-    QTimer timer_;
+    clock::nanoseconds started_ = 0;   // CLOCK_MONOTONIC at start()
+    clock::nanoseconds deadline_ = 0;  // since start()
+    int timer_fd_ = -1;
+    std::unique_ptr<QSocketNotifier> fired_;
+    QTimer timer_;  // where there is no timerfd
 };
 
 }  // namespace platform::qt
