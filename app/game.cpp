@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
-#include <utility>
+#include <functional>
+#include <string>
 
 #include "app/layout.h"
+#include "app/menu_items.h"
 #include "core/arena.h"
 #include "core/bullet_flight.h"
 #include "core/enemy_roaming.h"
@@ -46,52 +48,38 @@ void game::build_controls() {
 }
 
 void game::build_menus() {
-    game_ = &window_.add_menu_item(nullptr, "&Game", "", nullptr);
-    new_ = &window_.add_menu_item(game_, "&New", "", nullptr);
-    hitpoint = &window_.add_menu_item(new_, "Hitpoint", "", nullptr);
-    one = &window_.add_menu_item(hitpoint, "1", "", [this] { click_one(); });
-    two = &window_.add_menu_item(hitpoint, "2", "", [this] { click_two(); });
-    three = &window_.add_menu_item(hitpoint, "3", "", [this] { click_three(); });
-    pause = &window_.add_menu_item(game_, "&Pause", "Ctrl+P", [this] { click_pause(); });
-    exit_ = &window_.add_menu_item(game_, "&Exit", "Ctrl+X", [this] { click_exit(); });
-    menu_help = &window_.add_menu_item(nullptr, "&Help", "", nullptr);
-    thisgame = &window_.add_menu_item(menu_help, "This game.", "", [this] { click_thisgame(); });
-    about = &window_.add_menu_item(menu_help, "About.", "", [this] { click_about(); });
+    for (const menu_entry& e : menu_entries) {
+        platform::menu_item* parent = e.parent < 0 ? nullptr : this->*menu_entries[e.parent].item;
+        std::function<void()> on_click;
+        if (e.click) on_click = [this, click = e.click] { (this->*click)(); };
+        this->*e.item = &window_.add_menu_item(parent, std::string(e.caption), std::string(e.shortcut), on_click);
+    }
     pause->set_enabled(false);
 }
 
-namespace {
-constexpr std::pair<std::string_view, platform::menu_item * game::*> named_items[] = {
-    {"one", &game::one},    {"two", &game::two},           {"three", &game::three}, {"pause", &game::pause},
-    {"exit", &game::exit_}, {"thisgame", &game::thisgame}, {"about", &game::about},
-};
-}  // namespace
-
 platform::menu_item* game::item_named(std::string_view name) const {
-    for (const auto& [item_name, member] : named_items) {
-        if (item_name == name) return this->*member;
-    }
-    return nullptr;
+    const menu_entry* e = menu_entry_named(name);
+    return e ? this->*e->item : nullptr;
 }
 
 std::string_view game::name_of(const platform::menu_item* item) const {
-    for (const auto& [item_name, member] : named_items) {
-        if (this->*member == item) return item_name;
+    for (const menu_entry& e : menu_entries) {
+        if (this->*e.item == item) return e.script_name;
     }
     return {};
 }
 
 void game::click(std::string_view name) {
-    constexpr std::pair<std::string_view, void (game::*)()> clicks[] = {
-        {"one", &game::click_one},     {"two", &game::click_two},   {"three", &game::click_three},
-        {"pause", &game::click_pause}, {"exit", &game::click_exit}, {"thisgame", &game::click_thisgame},
-        {"about", &game::click_about},
-    };
-    const platform::menu_item* item = item_named(name);
-    if (!item || !item->enabled()) return;
-    for (const auto& [item_name, handler] : clicks) {
-        if (item_name == name) (this->*handler)();
+    const menu_entry* e = menu_entry_named(name);
+    if (!e || !e->click || !(this->*e->item)->enabled()) return;
+    (this->*e->click)();
+}
+
+int game::ticked_hit_points() const {
+    for (const menu_entry& e : menu_entries) {
+        if (e.hit_points > 0 && (this->*e.item)->checked()) return e.hit_points;
     }
+    return 3;
 }
 
 void game::fire_timer(int n) {

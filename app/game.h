@@ -81,14 +81,16 @@ public:
 
     core::context& procedures() { return *context_; }
 
-    // The menu items a click can name, by the names the replay script gives
-    // them (one, two, three, pause, exit, thisgame, about); null for others.
+    // The menu items a click can name, by their names in app/menu_items.cpp;
+    // null for others.
     platform::menu_item* item_named(std::string_view name) const;
     // The script's name of an item, or empty.
     std::string_view name_of(const platform::menu_item* item) const;
     // A click of the item with that name, as the menu gives it: nothing while
     // the item is disabled.
     void click(std::string_view name);
+    // The hit points of the ticked hit-point item; 3 while none is ticked.
+    int ticked_hit_points() const;
     // The Timer event of timer n (1..6) once, if it runs.
     void fire_timer(int n);
 

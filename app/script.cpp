@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/script.h"
 
+#include "app/menu_items.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -185,12 +187,8 @@ parsed_line parse_line(std::string_view line) {
         }
         e.kind = event_kind::tick;
     } else if (verb == "click") {
-        bool known = false;
-        if (words.size() == 2) {
-            for (std::string_view name : menu_names) known = known || name == words[1];
-        }
-        if (!known) {
-            out.error = "click needs one of one, two, three, pause, exit, thisgame, about";
+        if (words.size() != 2 || !app::menu_entry_named(words[1]) || !app::menu_entry_named(words[1])->click) {
+            out.error = "click needs one of " + app::menu_script_names();
             return out;
         }
         e.kind = event_kind::click;

@@ -8,7 +8,7 @@
 //   key K              KeyDown with the virtual-key code K, 0..32767
 //   timer N            the Timer event of TimerN (1..6) once, if it runs
 //   tick               one 64 Hz heartbeat
-//   click NAME         one, two, three, pause, exit, thisgame, about
+//   click NAME         a menu item by its script name (app/menu_items.cpp)
 //   answer yes|no      how every later end-of-game box is answered
 //
 // Blank lines and lines starting with '#' are skipped. Words are separated by
@@ -48,8 +48,5 @@ std::optional<float> parse_fraction(std::string_view word);
 // A value of the random source written as the shortest plain decimal that
 // parse_fraction reads back as the very same float.
 std::string fraction_text(float value);
-
-// The menu items a click names, in the order the script lists them.
-inline constexpr const char* menu_names[] = {"one", "two", "three", "pause", "exit", "thisgame", "about"};
 
 }  // namespace script

@@ -65,15 +65,6 @@ void game::set_up() {
     state.blocks = core::block_cells();
 }
 
-// The hit points of the ticked item; 3 while none is ticked.
-void game::user_gethitpoint() {
-    if (one->checked()) {
-        state.hit_points = 1;
-    } else if (two->checked()) {
-        state.hit_points = 2;
-    } else {
-        state.hit_points = 3;
-    }
-}
+void game::user_gethitpoint() { state.hit_points = static_cast<std::int16_t>(ticked_hit_points()); }
 
 }  // namespace app

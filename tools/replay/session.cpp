@@ -7,11 +7,7 @@ session::session() : game(window, program, random) {}
 
 platform::menu_item* session::item(const std::string& name) { return game.item_named(name); }
 
-int session::chosen_hit_points() const {
-    if (game.one->checked()) return 1;
-    if (game.two->checked()) return 2;
-    return 3;
-}
+int session::chosen_hit_points() const { return game.ticked_hit_points(); }
 
 outcome session::run(const event& e) {
     try {

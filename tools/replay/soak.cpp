@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
+#include "app/menu_items.h"
 #include "platform/platform.h"
 #include "tools/replay/invariants.h"
 #include "tools/replay/script.h"
@@ -58,13 +60,10 @@ public:
         if (roll < 800) return "key " + std::to_string(keys::left + pick(4));
         if (roll < 900) return "key " + std::to_string(keys::space);
         if (roll < 1000) return "key " + std::to_string(other_keys[pick(other_keys.size())]);
-        if (roll < 1003) {
-            static constexpr std::array<const char*, 3> items{"one", "two", "three"};
-            return std::string("click ") + items[pick(3)];
-        }
-        if (roll < 1005) return "click pause";
-        if (roll == 1005) return "click thisgame";
-        if (roll == 1006) return "click about";
+        if (roll < 1003) return click(hit_point_items_[pick(hit_point_items_.size())]);
+        if (roll < 1005) return click(app::menu_script_name(&app::game::pause));
+        if (roll == 1005) return click(app::menu_script_name(&app::game::thisgame));
+        if (roll == 1006) return click(app::menu_script_name(&app::game::about));
         return "tick";
     }
 
@@ -76,7 +75,9 @@ public:
     }
 
 private:
+    static std::string click(std::string_view item) { return "click " + std::string(item); }
     std::uint64_t pick(std::uint64_t n) { return generator_() % n; }
+    const std::vector<std::string_view> hit_point_items_ = app::hit_point_item_names();
     std::mt19937_64 generator_;
 };
 

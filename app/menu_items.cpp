@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/menu_items.h"
+
+#include "app/game.h"
+
+namespace app {
+
+constinit const std::array<menu_entry, 11> menu_entries{{
+    {"", "&Game", "", -1, &game::game_, nullptr, 0},
+    {"", "&New", "", 0, &game::new_, nullptr, 0},
+    {"", "Hitpoint", "", 1, &game::hitpoint, nullptr, 0},
+    {"one", "1", "", 2, &game::one, &game::click_one, 1},
+    {"two", "2", "", 2, &game::two, &game::click_two, 2},
+    {"three", "3", "", 2, &game::three, &game::click_three, 3},
+    {"pause", "&Pause", "Ctrl+P", 0, &game::pause, &game::click_pause, 0},
+    {"exit", "&Exit", "Ctrl+X", 0, &game::exit_, &game::click_exit, 0},
+    {"", "&Help", "", -1, &game::menu_help, nullptr, 0},
+    {"thisgame", "This game.", "", 8, &game::thisgame, &game::click_thisgame, 0},
+    {"about", "About.", "", 8, &game::about, &game::click_about, 0},
+}};
+
+const menu_entry* menu_entry_named(std::string_view script_name) {
+    if (script_name.empty()) return nullptr;
+    for (const menu_entry& e : menu_entries) {
+        if (e.script_name == script_name) return &e;
+    }
+    return nullptr;
+}
+
+std::string_view menu_script_name(platform::menu_item* game::*item) {
+    for (const menu_entry& e : menu_entries) {
+        if (e.item == item) return e.script_name;
+    }
+    return {};
+}
+
+std::vector<std::string_view> hit_point_item_names() {
+    std::vector<std::string_view> names;
+    for (const menu_entry& e : menu_entries) {
+        if (e.hit_points > 0) names.push_back(e.script_name);
+    }
+    return names;
+}
+
+std::string menu_script_names() {
+    std::string names;
+    for (const menu_entry& e : menu_entries) {
+        if (e.script_name.empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += e.script_name;
+    }
+    return names;
+}
+
+}  // namespace app
