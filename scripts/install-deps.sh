@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and playing
-# ("play"), for building and running every test ("test"), or for the
-# benchmarks ("bench").
+# ("play"), for building and running every test ("test"), for the benchmarks
+# ("bench"), or for building and serving the web page ("web").
 # As root it runs apt-get; otherwise it uses sudo when it can, and else prints
 # the one apt-get line to run and stops.
 set -eu
@@ -10,14 +10,17 @@ set -eu
 play_packages="cmake g++ make qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2"
 test_packages="$play_packages libgtest-dev xvfb xauth xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
     openbox weston
-    desktop-file-utils appstream dpkg-dev man-db lintian clang-format git"
+    desktop-file-utils appstream dpkg-dev man-db lintian clang-format git
+    emscripten chromium chromium-driver python3-selenium"
+web_packages="cmake make emscripten python3"
 bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool valgrind"
 
 case "${1:-}" in
     play) wanted=$play_packages ;;
     test) wanted=$test_packages ;;
     bench) wanted=$bench_packages ;;
-    *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
+    web) wanted=$web_packages ;;
+    *) echo "usage: $0 play|test|bench|web" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up in a web page: the page's window, the game and its Initialize
+// event, every game recorded as it is played so that the page can save it
+// as a replay script. The browser's event loop runs the page afterwards.
+
+#include <fcntl.h>
+
+#include <optional>
+
+#include "app/game.h"
+#include "app/layout.h"
+#include "app/recording.h"
+#include "platform/web/page_program.h"
+#include "platform/web/page_window.h"
+
+namespace {
+// In the page's memory; its "Save recording" link downloads it.
+constexpr const char* recording_file = "/zorblat.recording";
+}  // namespace
+
+int main() {
+    // Kept for the page's life: main returns to the browser at once.
+    static platform::web::page_window window(
+        {app::layout::caption, app::layout::client_width, app::layout::client_height});
+    static platform::web::page_program program(window);
+    static platform::web::page_random random;
+    static std::optional<app::recording> recorder;
+    static std::optional<app::game> zorblat;
+    recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
+    // At the end the recording writes its last event, for the link to save it whole.
+    window.on_program_end([] { recorder.reset(); });
+    window.deliver([] { zorblat.emplace(*recorder, program, *recorder); });
+    if (!zorblat) return 0;
+    recorder->names_from(*zorblat);
+    window.start();
+    return 0;
+}

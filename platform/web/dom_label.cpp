@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/dom_label.h"
+
+#include <cmath>
+
+#include "platform/web/canvas_surface.h"
+#include "platform/web/page_library.h"
+
+namespace platform::web {
+
+int font_pixels(float points) { return static_cast<int>(std::lround(points * 96.0F / 72.0F)); }
+
+// The font's families in CSS, each quoted, then the generic family of its kind.
+std::string css_families(const font_choice& font) {
+    std::string css;
+    for (const auto& family : font.families) {
+        std::string quoted;
+        for (const char ch : family) {
+            if (ch != '"' && ch != '\\') quoted += ch;
+        }
+        css += '"' + quoted + "\", ";
+    }
+    return css + (font.fixed_pitch ? "monospace" : "sans-serif");
+}
+
+dom_label::dom_label(int id, int panel, const label_layout& design) : id_(id), caption_(design.caption) {
+    const int left = to_pixels(design.left);
+    const int right = to_pixels(design.left + design.width);
+    int anchor = left;
+    int align = 0;
+    if (design.align == text_align::right) {
+        anchor = right;
+        align = 1;
+    } else if (design.align == text_align::centre) {
+        anchor = (left + right) / 2;
+        align = 2;
+    }
+    zorblat_add_label(id_, panel, anchor, to_pixels(design.top), align, font_pixels(design.font.points),
+                      design.font.bold ? 1 : 0, design.font.italic ? 1 : 0, css_families(design.font).c_str(),
+                      caption_.c_str());
+}
+
+void dom_label::set_caption(std::string_view text) {
+    if (text == caption_) return;  // the same text: the page is not touched
+    caption_ = std::string(text);
+    zorblat_label_text(id_, caption_.c_str());
+}
+
+}  // namespace platform::web

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A label as real DOM text over the arena or in a panel, for the eye and for
+// screen readers alike. It keeps the edge its alignment names (left, right
+// or centre) as its text changes: the page's CSS anchors it there.
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform::web {
+
+class dom_label final : public platform::label {
+public:
+    // panel -1: on the arena.
+    dom_label(int id, int panel, const label_layout& design);
+    void set_caption(std::string_view text) override;
+    std::string caption() const override { return caption_; }
+
+private:
+    int id_;
+    std::string caption_;
+};
+
+// A font's size in pixels, as at 96 dots to the inch: 9.75 points are 13 pixels.
+int font_pixels(float points);
+// The font's families as a CSS font-family list.
+std::string css_families(const font_choice& font);
+
+}  // namespace platform::web

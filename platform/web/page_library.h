@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the page's JavaScript (page_library.js) does for the C++ side: the
+// canvas, the pictures, the DOM's labels, menus, panels and dialog. Strings
+// are UTF-8; positions are the arena's pixels.
+
+#include <cstdint>
+
+extern "C" {
+void zorblat_set_title(const char* caption);
+// The arena's canvas, painted from pixels: width x height RGBA quadruples in the module's memory.
+void zorblat_canvas(int width, int height, const std::uint8_t* pixels);
+// One marked rectangle: the drawing's pixels copied, and drawing clipped to it until paint_end.
+void zorblat_paint_begin(int left, int top, int width, int height);
+void zorblat_paint_block(int left, int top, int width, int height);
+void zorblat_paint_picture(int picture, int left, int top);
+void zorblat_paint_end();
+// The picture decoded from the page's file of that path's name, or -1 (said once on the console).
+int zorblat_picture(const char* path);
+// A picture of width x height RGBA quadruples, made once.
+int zorblat_make_picture(const std::uint8_t* rgba, int width, int height);
+// align 0 left (left is its left edge), 1 right (left is its right edge), 2 centre (its middle).
+// panel -1 is the arena. families: a CSS font-family list.
+void zorblat_add_label(int label, int panel, int left, int top, int align, int font_px, int bold, int italic,
+                       const char* families, const char* text);
+void zorblat_label_text(int label, const char* text);
+// parent -1: a menu of the menu bar. caption marks its access key with '&'.
+void zorblat_add_menu(int item, int parent, const char* caption, const char* shortcut, int opens_menu);
+void zorblat_menu_state(int item, int checked, int enabled);
+void zorblat_add_panel(int panel, const char* caption, int width, int height);
+void zorblat_panel_shown(int panel, int shown);
+int zorblat_panel_visible(int panel);
+// Shows the modal dialog and waits, the page running on, for its answer: 6 Yes, 7 No.
+int zorblat_ask(const char* prompt, const char* title);
+// The page's closing line: the game has ended.
+void zorblat_show_end();
+// Unwinds every C++ frame to the page's event loop: nothing after it runs.
+[[noreturn]] void zorblat_unwind();
+// The arena is built and its first frame painted: the page starts its 64 Hz
+// heartbeat (re-armed to each next deadline k x 1/64 s, so that the beats
+// never drift, a late one skipping the deadlines it missed rather than
+// bursting) and its painting at each animation frame.
+void zorblat_start();
+}

@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's side of the game window (page_library.h): the canvas, the
+// pictures, the labels, the menu bar, the panels, the end-of-game dialog, the
+// keyboard and the page's two timers. The game's rules are all on the C++ side;
+// this only shows what it is told and hands on what the player does.
+
+mergeInto(LibraryManager.library, {
+  $zorblatPage__deps: ['$FS'],
+  $zorblatPage: {
+    pictures: [],         // decoded, by number
+    pictureNumbers: {},   // file name -> number
+    missing: {},          // file names already said missing
+    labels: [],
+    items: [],
+    panels: [],
+    open: [],             // the menus open, from the menu bar down: item numbers
+    box: null,            // the open dialog's state
+    ended: false,
+    context: null,
+    image: null,
+    beatCost: 0,          // milliseconds of the main thread spent in heartbeats, and their count
+    beatCount: 0,
+
+    el: function (id) { return document.getElementById(id); },
+
+    // Calls into the game. An end of the program unwinds to here.
+    call: function (f) {
+      try {
+        f();
+      } catch (e) {
+        if (e !== 'unwind') throw e;
+      }
+    },
+
+    // The access key a caption marks with '&', lower case, and the caption as shown.
+    caption: function (text) {
+      var at = text.indexOf('&');
+      var span = document.createElement('span');
+      if (at < 0 || at + 1 >= text.length) {
+        span.textContent = text;
+        return { node: span, key: null };
+      }
+      span.appendChild(document.createTextNode(text.slice(0, at)));
+      var u = document.createElement('u');
+      u.textContent = text[at + 1];
+      span.appendChild(u);
+      span.appendChild(document.createTextNode(text.slice(at + 2)));
+      return { node: span, key: text[at + 1].toLowerCase() };
+    },
+
+    // ---- menus
+    children: function (parent) {
+      return zorblatPage.items.filter(function (i) { return i.parent === parent; });
+    },
+    usable: function (item) { return item.enabled; },
+    closeMenus: function (depth) {
+      var page = zorblatPage;
+      while (page.open.length > depth) {
+        var item = page.items[page.open.pop()];
+        item.menu.hidden = true;
+        item.el.classList.remove('open');
+        item.el.setAttribute('aria-expanded', 'false');
+      }
+    },
+    openMenu: function (item, highlightFirst) {
+      var page = zorblatPage;
+      var depth = item.parent < 0 ? 0 : page.open.indexOf(item.parent) + 1;
+      page.closeMenus(depth);
+      page.open.push(item.id);
+      item.menu.hidden = false;
+      item.el.classList.add('open');
+      item.el.setAttribute('aria-expanded', 'true');
+      if (highlightFirst) {
+        var first = page.children(item.id).filter(page.usable)[0];
+        page.highlight(item.id, first ? first.id : -1);
+      }
+    },
+    highlight: function (menu, id) {
+      var page = zorblatPage;
+      page.children(menu).forEach(function (i) { i.el.classList.toggle('active', i.id === id); });
+      page.items[menu].active = id;
+    },
+    activate: function (item) {
+      var page = zorblatPage;
+      if (!item.enabled) return;
+      if (item.opensMenu) {
+        page.openMenu(item, true);
+        return;
+      }
+      page.closeMenus(0);
+      page.call(function () { _zorblat_menu_click(item.id); });
+    },
+    menuKey: function (e) {
+      var page = zorblatPage;
+      var menu = page.items[page.open[page.open.length - 1]];
+      var entries = page.children(menu.id).filter(page.usable);
+      var at = entries.findIndex(function (i) { return i.id === menu.active; });
+      var top = page.children(-1);
+      var topAt = top.findIndex(function (i) { return i.id === page.open[0]; });
+      var key = e.key;
+      if (key === 'ArrowDown' || key === 'ArrowUp') {
+        if (entries.length) {
+          var step = key === 'ArrowDown' ? 1 : entries.length - 1;
+          page.highlight(menu.id, entries[(at + step + (at < 0 && step > 1 ? 1 : 0)) % entries.length].id);
+        }
+      } else if (key === 'ArrowRight') {
+        var current = page.items[menu.active];
+        if (current && current.opensMenu) page.openMenu(current, true);
+        else page.openMenu(top[(topAt + 1) % top.length], true);
+      } else if (key === 'ArrowLeft') {
+        if (page.open.length > 1) page.closeMenus(page.open.length - 1);
+        else page.openMenu(top[(topAt + top.length - 1) % top.length], true);
+      } else if (key === 'Enter' || key === ' ') {
+        if (page.items[menu.active]) page.activate(page.items[menu.active]);
+      } else if (key === 'Escape') {
+        page.closeMenus(page.open.length - 1);
+      } else if (key === 'Alt') {
+        page.closeMenus(0);
+      } else if (key.length === 1 && !e.ctrlKey) {
+        var letter = key.toLowerCase();
+        var named = (e.altKey ? top : entries).filter(function (i) { return i.key === letter; })[0];
+        if (named) page.activate(named);
+      }
+    },
+    shortcutItem: function (e) {
+      var name = 'Ctrl+' + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+      return zorblatPage.items.filter(function (i) { return i.shortcut === name; })[0];
+    },
+
+    // ---- keys: the classic virtual-key codes the game reads (platform.h)
+    named: {
+      Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, AltGraph: 18, Escape: 27, ' ': 32,
+      ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40
+    },
+    // The desktop game's codes for these: its special keys from 0x4000, in the toolkit's order.
+    special: {
+      Insert: 6, Delete: 7, Pause: 8, PrintScreen: 9, Clear: 11, Home: 16, End: 17, PageUp: 22, PageDown: 23,
+      Meta: 34, CapsLock: 36, NumLock: 37, ScrollLock: 38, ContextMenu: 85
+    },
+    virtualKey: function (e) {
+      var page = zorblatPage;
+      var key = e.key;
+      if (page.named[key] !== undefined) return page.named[key];
+      var f = /^F([0-9]+)$/.exec(key);
+      if (f && +f[1] >= 1 && +f[1] <= 12) return 111 + +f[1];
+      if (f && +f[1] <= 35) return 0x4000 + 0x2f + +f[1];
+      if (page.special[key] !== undefined) return 0x4000 + page.special[key];
+      if ([...key].length === 1) {
+        var upper = key.toUpperCase();
+        var c = upper.codePointAt(0);
+        if (c >= 65 && c <= 90) return c;
+        if (c >= 48 && c <= 57) return c;
+        if (c < 0x3000) return 0x1000 + c;
+      }
+      return 0x7fff;
+    },
+    // Keys the browser would use to scroll, move the focus or follow a link
+    // are the game's; the browser keeps its own shortcuts.
+    gameKeepsKey: function (e) {
+      if (e.ctrlKey || e.metaKey || e.altKey) return false;
+      return !/^F[0-9]+$/.test(e.key);
+    },
+    onKeyDown: function (e) {
+      var page = zorblatPage;
+      if (page.ended) return;
+      if (page.box) {
+        page.boxKey(e);
+        return;
+      }
+      var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+      if (page.open.length) {
+        e.preventDefault();
+        page.menuKey(e);
+        return;
+      }
+      // A menu's shortcut belongs to the menu even while its item is disabled.
+      var item = shift === 2 ? page.shortcutItem(e) : null;
+      if (item) {
+        e.preventDefault();
+        page.call(function () { _zorblat_menu_click(item.id); });
+        return;
+      }
+      if (shift === 4 && e.key.length === 1) {
+        var top = page.children(-1).filter(function (i) { return i.key === e.key.toLowerCase(); })[0];
+        if (top) {
+          e.preventDefault();
+          page.openMenu(top, true);
+          return;
+        }
+      }
+      if (page.gameKeepsKey(e)) e.preventDefault();
+      var code = page.virtualKey(e);
+      page.call(function () { _zorblat_key(code, shift); });
+    },
+
+    // ---- the end-of-game dialog
+    boxKey: function (e) {
+      var page = zorblatPage;
+      var box = page.box;
+      e.preventDefault();
+      e.stopPropagation();
+      // Keys from play never answer it: none in its first half second, no auto-repeat.
+      if (e.repeat || performance.now() - box.opened < 500) return;
+      // Ctrl, Alt or Meta with a key is a shortcut, never an answer.
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      var key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+      if (key === 'Enter' || key === 'y') page.answer(6);
+      else if (key === 'Escape' || key === 'n') page.answer(7);
+      else if (key === ' ') page.answer(document.activeElement === page.el('box-no') ? 7 : 6);
+      else if (key === 'Tab') (document.activeElement === page.el('box-yes') ? page.el('box-no') : page.el('box-yes')).focus();
+    },
+    answer: function (answer) {
+      var page = zorblatPage;
+      var box = page.box;
+      if (!box) return;
+      page.box = null;
+      page.el('box').close();
+      page.call(function () { box.wakeUp(answer); });
+    },
+
+    // ---- timers
+    beat: function () {
+      var page = zorblatPage;
+      if (page.ended) return;
+      var period = 1000 / 64;
+      var now = performance.now();
+      if (now >= page.deadline && !page.box) {
+        page.call(function () { _zorblat_heartbeat(); });
+        var spent = performance.now() - now;
+        page.beatCost += spent;
+        page.beatCount += 1;
+      }
+      // The next deadline k x 1/64 s after now: a late beat skips the ones it missed.
+      page.deadline = (Math.floor(now / period) + 1) * period;
+      setTimeout(page.beat, page.deadline - now);
+    },
+    frame: function () {
+      var page = zorblatPage;
+      if (page.ended) return;
+      var start = performance.now();
+      _zorblat_paint();
+      page.paintCost += performance.now() - start;
+      requestAnimationFrame(page.frame);
+    },
+    paintCost: 0,
+    deadline: 0,
+
+    save: function (link) {
+      var path = '/zorblat.recording';
+      if (!FS.analyzePath(path).exists) return;
+      if (link.href && link.href.indexOf('blob:') === 0) URL.revokeObjectURL(link.href);
+      link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+    },
+  },
+
+  zorblat_set_title__deps: ['$zorblatPage'],
+  zorblat_set_title: function (caption) { document.title = UTF8ToString(caption); },
+
+  zorblat_canvas__deps: ['$zorblatPage'],
+  zorblat_canvas: function (width, height, pixels) {
+    var page = zorblatPage;
+    var canvas = page.el('arena-canvas');
+    canvas.width = width;
+    canvas.height = height;
+    page.el('arena').style.width = width + 'px';
+    page.el('arena').style.height = height + 'px';
+    page.context = canvas.getContext('2d', { alpha: false });
+    page.context.imageSmoothingEnabled = false;
+    // A view of the module's memory, which never grows: no copy until a rectangle is painted.
+    page.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+  },
+
+  zorblat_paint_begin__deps: ['$zorblatPage'],
+  zorblat_paint_begin: function (left, top, width, height) {
+    var c = zorblatPage.context;
+    c.putImageData(zorblatPage.image, 0, 0, left, top, width, height);
+    c.save();
+    c.beginPath();
+    c.rect(left, top, width, height);
+    c.clip();
+  },
+  zorblat_paint_block__deps: ['$zorblatPage'],
+  zorblat_paint_block: function (left, top, width, height) {
+    var c = zorblatPage.context;
+    c.fillStyle = '#000';
+    c.fillRect(left, top, width, height);
+  },
+  zorblat_paint_picture__deps: ['$zorblatPage'],
+  zorblat_paint_picture: function (picture, left, top) {
+    zorblatPage.context.drawImage(zorblatPage.pictures[picture], left, top);
+  },
+  zorblat_paint_end__deps: ['$zorblatPage'],
+  zorblat_paint_end: function () { zorblatPage.context.restore(); },
+
+  zorblat_picture__deps: ['$zorblatPage'],
+  zorblat_picture: function (path) {
+    var page = zorblatPage;
+    if (!page.preloaded) {
+      page.preloaded = true;
+      (Module.pictureNames || []).forEach(function (name, i) {
+        page.pictureNumbers[name] = page.pictures.length;
+        page.pictures.push(Module.pictures[i]);
+      });
+    }
+    var name = UTF8ToString(path).replace(/^.*\//, '');
+    var number = page.pictureNumbers[name];
+    if (number !== undefined) return number;
+    if (!page.missing[name]) {
+      page.missing[name] = true;
+      console.warn('zorblat: cannot show ' + name + ': the page has no such picture');
+    }
+    return -1;
+  },
+
+  zorblat_make_picture__deps: ['$zorblatPage'],
+  zorblat_make_picture: function (rgba, width, height) {
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer), width, height), 0, 0);
+    zorblatPage.pictures.push(canvas);
+    return zorblatPage.pictures.length - 1;
+  },
+
+  zorblat_add_label__deps: ['$zorblatPage'],
+  zorblat_add_label: function (label, panel, left, top, align, fontPx, bold, italic, families, text) {
+    var page = zorblatPage;
+    var span = document.createElement('span');
+    span.className = 'label' + [' left', ' right', ' centre'][align];
+    span.style.fontFamily = UTF8ToString(families);
+    span.style.left = left + 'px';
+    span.style.top = top + 'px';
+    span.style.fontSize = fontPx + 'px';
+    span.style.fontWeight = bold ? 'bold' : 'normal';
+    span.style.fontStyle = italic ? 'italic' : 'normal';
+    span.textContent = UTF8ToString(text);
+    span.dataset.label = label;
+    (panel < 0 ? page.el('arena-labels') : page.panels[panel].body).appendChild(span);
+    page.labels[label] = span;
+  },
+  zorblat_label_text__deps: ['$zorblatPage'],
+  zorblat_label_text: function (label, text) { zorblatPage.labels[label].textContent = UTF8ToString(text); },
+
+  zorblat_add_menu__deps: ['$zorblatPage'],
+  zorblat_add_menu: function (id, parent, caption, shortcut, opensMenu) {
+    var page = zorblatPage;
+    var shown = page.caption(UTF8ToString(caption));
+    var item = {
+      id: id, parent: parent, key: shown.key, shortcut: UTF8ToString(shortcut), opensMenu: !!opensMenu,
+      enabled: true, checked: false, active: -1
+    };
+    var el = document.createElement(parent < 0 ? 'button' : 'div');
+    el.className = parent < 0 ? 'menu-title' : 'menu-item';
+    el.setAttribute('role', 'menuitem');
+    el.tabIndex = -1;
+    if (parent >= 0) {
+      var mark = document.createElement('span');
+      mark.className = 'mark';
+      el.appendChild(mark);
+    }
+    el.appendChild(shown.node);
+    if (parent >= 0) {
+      var right = document.createElement('span');
+      right.className = 'shortcut';
+      right.textContent = opensMenu ? '\u25b8' : item.shortcut;
+      el.appendChild(right);
+    }
+    if (opensMenu) {
+      el.setAttribute('aria-haspopup', 'menu');
+      el.setAttribute('aria-expanded', 'false');
+      item.menu = document.createElement('div');
+      item.menu.className = 'menu';
+      item.menu.setAttribute('role', 'menu');
+      item.menu.hidden = true;
+    }
+    // A click or a hover never takes the keyboard from the game.
+    el.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    el.addEventListener('click', function (e) {
+      e.stopPropagation();
+      if (parent < 0 && page.open[0] === id) page.closeMenus(0);
+      else page.activate(item);
+    });
+    el.addEventListener('mouseenter', function () {
+      if (parent < 0) {
+        if (page.open.length && page.open[0] !== id) page.openMenu(item, false);
+        return;
+      }
+      page.highlight(parent, item.enabled ? id : -1);
+      if (opensMenu && item.enabled) page.openMenu(item, false);
+      else page.closeMenus(page.open.indexOf(parent) + 1);
+    });
+    item.el = el;
+    var holder = document.createElement('div');
+    holder.className = parent < 0 ? 'menu-top' : 'menu-entry';
+    holder.appendChild(el);
+    if (item.menu) holder.appendChild(item.menu);
+    (parent < 0 ? page.el('menubar') : page.items[parent].menu).appendChild(holder);
+    page.items[id] = item;
+  },
+  zorblat_menu_state__deps: ['$zorblatPage'],
+  zorblat_menu_state: function (id, checked, enabled) {
+    var item = zorblatPage.items[id];
+    item.checked = !!checked;
+    item.enabled = !!enabled;
+    item.el.classList.toggle('checked', item.checked);
+    item.el.classList.toggle('disabled', !item.enabled);
+    item.el.setAttribute('aria-disabled', item.enabled ? 'false' : 'true');
+    if (item.parent >= 0 && !item.opensMenu) {
+      item.el.setAttribute('role', 'menuitemcheckbox');
+      item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
+    }
+  },
+
+  zorblat_add_panel__deps: ['$zorblatPage'],
+  zorblat_add_panel: function (id, caption, width, height) {
+    var page = zorblatPage;
+    var panel = document.createElement('section');
+    panel.className = 'panel';
+    panel.hidden = true;
+    panel.setAttribute('aria-label', UTF8ToString(caption));
+    var bar = document.createElement('div');
+    bar.className = 'panel-title';
+    bar.textContent = UTF8ToString(caption);
+    var close = document.createElement('button');
+    close.className = 'panel-close';
+    close.tabIndex = -1;
+    close.textContent = '\u00d7';
+    close.setAttribute('aria-label', 'Close');
+    close.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    close.addEventListener('click', function () { panel.hidden = true; });
+    bar.appendChild(close);
+    var body = document.createElement('div');
+    body.className = 'panel-body';
+    body.style.width = width + 'px';
+    body.style.height = height + 'px';
+    panel.appendChild(bar);
+    panel.appendChild(body);
+    page.el('panels').appendChild(panel);
+    page.panels[id] = { el: panel, body: body };
+  },
+  zorblat_panel_shown__deps: ['$zorblatPage'],
+  zorblat_panel_shown: function (id, shown) { zorblatPage.panels[id].el.hidden = !shown; },
+  zorblat_panel_visible__deps: ['$zorblatPage'],
+  zorblat_panel_visible: function (id) { return zorblatPage.panels[id].el.hidden ? 0 : 1; },
+
+  zorblat_ask__deps: ['$zorblatPage'],
+  zorblat_ask__sig: 'iii',
+  zorblat_ask: function (prompt, title) {
+    var page = zorblatPage;
+    var promptText = UTF8ToString(prompt);
+    var titleText = UTF8ToString(title);
+    return Asyncify.handleSleep(function (wakeUp) {
+      page.closeMenus(0);
+      page.el('box-title').textContent = titleText;
+      page.el('box-prompt').textContent = promptText;
+      page.box = { wakeUp: wakeUp, opened: performance.now() };
+      page.el('box').showModal();
+      page.el('box-yes').focus();
+    });
+  },
+
+  zorblat_show_end__deps: ['$zorblatPage'],
+  zorblat_show_end: function () {
+    var page = zorblatPage;
+    page.ended = true;
+    page.closeMenus(0);
+    page.el('game').hidden = true;
+    page.el('panels').hidden = true;
+    page.el('ended').hidden = false;
+  },
+
+  zorblat_unwind: function () { throw 'unwind'; },
+
+  zorblat_start__deps: ['$zorblatPage'],
+  zorblat_start: function () {
+    var page = zorblatPage;
+    document.addEventListener('keydown', page.onKeyDown, true);
+    document.addEventListener('keyup', function (e) { if (page.box) e.preventDefault(); }, true);
+    document.addEventListener('mousedown', function (e) {
+      if (!e.target.closest || !e.target.closest('#menubar')) page.closeMenus(0);
+    });
+    var dialog = page.el('box');
+    // The browser's own ways to close the dialog (Escape) are the key rules' to judge.
+    dialog.addEventListener('cancel', function (e) { e.preventDefault(); });
+    page.el('box-yes').addEventListener('click', function () { page.answer(6); });
+    page.el('box-no').addEventListener('click', function () { page.answer(7); });
+    page.el('box-close').addEventListener('click', function () { page.answer(7); });
+    page.el('save').addEventListener('click', function () { page.save(page.el('save')); });
+    page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });
+    Module.zorblat = page;
+    page.deadline = performance.now();
+    page.firstFrame = performance.now();
+    page.beat();
+    requestAnimationFrame(page.frame);
+    if (Module.onGameStarted) Module.onGameStarted();
+  },
+});

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/web/page_window.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/web/builtin_picture.h"
+#include "platform/web/dom_label.h"
+#include "platform/web/page_library.h"
+#include "platform/web/page_menu_item.h"
+#include "platform/web/page_panel.h"
+#include "platform/web/page_sprite.h"
+
+namespace platform::web {
+
+namespace {
+
+page_window* the_window = nullptr;  // the page has one
+
+EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (the_window) the_window->set_hidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+page_window::page_window(const window_layout& design)
+    : surface_(to_pixels(design.client_width), to_pixels(design.client_height)) {
+    the_window = this;
+    zorblat_set_title(design.caption);
+}
+
+page_window::~page_window() { the_window = nullptr; }
+
+platform::sprite& page_window::add_sprite(bool builtin_picture) {
+    sprites_.push_back(std::make_unique<page_sprite>(surface_, builtin_picture ? builtin_enemy_picture() : no_picture));
+    return *sprites_.back();
+}
+
+platform::label& page_window::add_label(const label_layout& design) {
+    labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), -1, design));
+    return *labels_.back();
+}
+
+void page_window::add_block(float left, float top, float width, float height) {
+    surface_.add_block({to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height)});
+}
+
+platform::menu_item& page_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                                const std::string& shortcut, std::function<void()> on_click) {
+    int parent_id = -1;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == parent) parent_id = static_cast<int>(i);
+    }
+    const int id = static_cast<int>(items_.size());
+    const bool opens_menu = !on_click;  // an item without a click of its own opens a menu
+    items_.push_back(std::make_unique<page_menu_item>(id, std::move(on_click)));
+    zorblat_add_menu(id, parent_id, caption.c_str(), shortcut.c_str(), opens_menu ? 1 : 0);
+    return *items_.back();
+}
+
+platform::timer& page_window::add_timer(int interval_ms, std::function<void()> on_timer) {
+    return clock_.add(interval_ms, std::move(on_timer));
+}
+
+platform::form& page_window::add_form(const form_layout& design) {
+    const int id = static_cast<int>(panels_.size());
+    zorblat_add_panel(id, design.caption.c_str(), to_pixels(design.width), to_pixels(design.height));
+    for (const auto& l : design.labels) {
+        labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), id, l));
+    }
+    panels_.push_back(std::make_unique<page_panel>(id));
+    return *panels_.back();
+}
+
+void page_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
+    key_handler_ = std::move(handler);
+}
+
+int page_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+    // The clock is held and the gate shut: no timer fires, no key or click
+    // reaches the game, so no second box can open. The drawing goes on
+    // being painted: the game's last moves show behind the box.
+    box_open_ = true;
+    hold_clock();
+    paint();
+    const int answer = zorblat_ask(prompt.c_str(), title.c_str());
+    box_open_ = false;
+    hold_clock();
+    return answer == answer_yes ? answer_yes : answer_no;
+}
+
+void page_window::deliver(const std::function<void()>& handler) {
+    if (ended_ || box_open_) return;
+    handler();
+}
+
+void page_window::end() {
+    if (ended_) return;
+    ended_ = true;
+    if (on_end_) on_end_();
+    zorblat_show_end();
+}
+
+void page_window::start() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
+    EmscriptenVisibilityChangeEvent state{};
+    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) set_hidden(state.hidden != 0);
+    paint();
+    zorblat_start();
+}
+
+void page_window::key_down(std::int16_t key, std::int16_t shift) {
+    if (!key_handler_) return;
+    deliver([&] { key_handler_(key, shift); });
+}
+
+void page_window::menu_click(int item) {
+    if (item < 0 || item >= static_cast<int>(items_.size())) return;
+    const page_menu_item& clicked = *items_[static_cast<std::size_t>(item)];
+    deliver([&] { clicked.click(); });
+}
+
+void page_window::heartbeat() {
+    if (box_open_ || hidden_) return;  // held: no beat passes
+    deliver([this] {
+        ++beats_;
+        clock_.beat(beats_ * clock::beat_period);
+    });
+}
+
+void page_window::set_hidden(bool hidden) {
+    hidden_ = hidden;
+    hold_clock();
+}
+
+void page_window::paint() { surface_.paint(); }
+
+}  // namespace platform::web
+
+extern "C" {
+// From the page's keyboard: a virtual key code and the shift state (1 Shift, 2 Ctrl, 4 Alt).
+EMSCRIPTEN_KEEPALIVE void zorblat_key(int key, int shift) {
+    if (platform::web::the_window)
+        platform::web::the_window->key_down(static_cast<std::int16_t>(key), static_cast<std::int16_t>(shift));
+}
+// From the page's menus: the item the page numbered as it was added.
+EMSCRIPTEN_KEEPALIVE void zorblat_menu_click(int item) {
+    if (platform::web::the_window) platform::web::the_window->menu_click(item);
+}
+// One heartbeat of the page's 64 Hz timer.
+EMSCRIPTEN_KEEPALIVE void zorblat_heartbeat() {
+    if (platform::web::the_window) platform::web::the_window->heartbeat();
+}
+// One animation frame: what changed since the last is painted.
+EMSCRIPTEN_KEEPALIVE void zorblat_paint() {
+    if (platform::web::the_window) platform::web::the_window->paint();
+}
+// How many heartbeats the game has had: for the page's timing.
+EMSCRIPTEN_KEEPALIVE double zorblat_beats() {
+    return platform::web::the_window ? static_cast<double>(platform::web::the_window->beats()) : 0;
+}
+}

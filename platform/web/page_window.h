@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game window in a web page: the arena on a <canvas>, the labels as DOM
+// text over it, the menu bar and the two panels as HTML, the end-of-game box
+// as a modal <dialog>. It owns the clock of the six timers and delivers keys,
+// menu clicks and heartbeats to the game through one gate, as the Qt window
+// does; page_library.js is the browser's side of every call.
+//
+// The heartbeat is counted, never timed: each one is exactly 1/64 s of the
+// clock and none passes while the clock is held (the box open, the tab
+// hidden), so that the game the page records replays headless alike.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/web/canvas_surface.h"
+
+namespace platform::web {
+
+class page_sprite;
+class dom_label;
+class page_menu_item;
+class page_panel;
+
+struct window_layout {
+    const char* caption;
+    float client_width;  // twips
+    float client_height;
+};
+
+class page_window final : public platform::window {
+public:
+    explicit page_window(const window_layout& design);
+    ~page_window() override;
+    page_window(const page_window&) = delete;
+    page_window& operator=(const page_window&) = delete;
+
+    platform::surface& drawing() override { return surface_; }
+    platform::sprite& add_sprite(bool builtin_picture) override;
+    platform::label& add_label(const label_layout& design) override;
+    void add_block(float left, float top, float width, float height) override;
+    platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                       const std::string& shortcut, std::function<void()> on_click) override;
+    platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
+    platform::form& add_form(const form_layout& design) override;
+    void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
+    // Waits, the page running on, until the <dialog> is answered.
+    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+
+    // Runs set-up and the like through the gate: an end of the program inside it ends the page.
+    void deliver(const std::function<void()>& handler);
+    // What the program's end does before the page shows its closing line:
+    // the recording is finished there.
+    void on_program_end(std::function<void()> action) { on_end_ = std::move(action); }
+    // Called by the program's end: nothing more reaches the game.
+    void end();
+    // Paints the first frame; the page's timers start the heartbeat and the painting.
+    void start();
+
+    // From the page.
+    void key_down(std::int16_t key, std::int16_t shift);
+    void menu_click(int item);
+    void heartbeat();
+    void set_hidden(bool hidden);
+    void paint();
+    long long beats() const { return beats_; }
+
+private:
+    void hold_clock() { clock_.hold(box_open_ || hidden_); }
+
+    platform::clock clock_;
+    canvas_surface surface_;
+    std::vector<std::unique_ptr<page_sprite>> sprites_;
+    std::vector<std::unique_ptr<dom_label>> labels_;
+    std::vector<std::unique_ptr<page_menu_item>> items_;
+    std::vector<std::unique_ptr<page_panel>> panels_;
+    std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    std::function<void()> on_end_;
+    bool ended_ = false;
+    bool box_open_ = false;
+    bool hidden_ = false;
+    long long beats_ = 0;
+};
+
+}  // namespace platform::web
