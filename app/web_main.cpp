@@ -9,7 +9,9 @@
 
 #include "app/game.h"
 #include "app/layout.h"
+#include "app/pictures.h"
 #include "app/recording.h"
+#include "core/picture_paths.h"
 #include "platform/web/page_program.h"
 #include "platform/web/page_window.h"
 
@@ -20,8 +22,8 @@ constexpr const char* recording_file = "/zorblat.recording";
 
 int main() {
     // Kept for the page's life: main returns to the browser at once.
-    static platform::web::page_window window(
-        {app::layout::caption, app::layout::client_width, app::layout::client_height});
+    static platform::web::page_window window({app::layout::caption, app::layout::client_width,
+                                              app::layout::client_height, app::picture_rules(), core::picture_names()});
     static platform::web::page_program program(window);
     static platform::web::page_random random;
     static std::optional<app::recording> recorder;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "assets/builtin_enemy.xpm"
 #include "platform/web/page_library.h"
 
 namespace platform::web {
@@ -19,7 +18,7 @@ struct xpm_colour {
     std::uint8_t rgba[4];
 };
 
-// The XPM of one character a pixel the game's sources use: "w h colours 1",
+// The XPM of one character a pixel that the game's source uses: "w h colours 1",
 // then "k c #RRGGBB" or "k c None" a colour, then the rows.
 std::vector<std::uint8_t> decode(const char* const* xpm, int& width, int& height) {
     int colours = 0;
@@ -52,11 +51,12 @@ std::vector<std::uint8_t> decode(const char* const* xpm, int& width, int& height
 
 }  // namespace
 
-int builtin_enemy_picture() {
-    static const int picture = [] {
+int builtin_enemy_picture(const char* const* xpm) {
+    static const int picture = [xpm] {
+        if (!xpm) return -1;
         int width = 0;
         int height = 0;
-        const auto rgba = decode(builtin_enemy_xpm, width, height);
+        const auto rgba = decode(xpm, width, height);
         return zorblat_make_picture(rgba.data(), width, height);
     }();
     return picture;

@@ -15,6 +15,9 @@ void zorblat_paint_begin(int left, int top, int width, int height);
 void zorblat_paint_block(int left, int top, int width, int height);
 void zorblat_paint_picture(int picture, int left, int top);
 void zorblat_paint_end();
+// Fetches and decodes the page's files of these names, one a line, and
+// waits, the page running on, until all are decoded or said missing.
+void zorblat_load_pictures(const char* names);
 // The picture decoded from the page's file of that path's name, or -1 (said once on the console).
 int zorblat_picture(const char* path);
 // A picture of width x height RGBA quadruples, made once.

@@ -292,16 +292,34 @@ mergeInto(LibraryManager.library, {
   zorblat_paint_end__deps: ['$zorblatPage'],
   zorblat_paint_end: function () { zorblatPage.context.restore(); },
 
+  zorblat_load_pictures__deps: ['$zorblatPage'],
+  zorblat_load_pictures__sig: 'vi',
+  zorblat_load_pictures: function (names) {
+    var page = zorblatPage;
+    var wanted = UTF8ToString(names).split('\n').filter(function (name) { return name; });
+    function decode(name) {
+      return fetch(name, { cache: 'no-cache' })
+        .then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.blob();
+        })
+        .then(function (blob) { return createImageBitmap(blob); })
+        .then(function (bitmap) {
+          page.pictureNumbers[name] = page.pictures.length;
+          page.pictures.push(bitmap);
+        }, function (error) {
+          page.missing[name] = true;
+          console.warn('zorblat: no picture ' + name + ' beside the page: ' + error.message);
+        });
+    }
+    return Asyncify.handleSleep(function (wakeUp) {
+      Promise.all(wanted.map(decode)).then(function () { wakeUp(); });
+    });
+  },
+
   zorblat_picture__deps: ['$zorblatPage'],
   zorblat_picture: function (path) {
     var page = zorblatPage;
-    if (!page.preloaded) {
-      page.preloaded = true;
-      (Module.pictureNames || []).forEach(function (name, i) {
-        page.pictureNumbers[name] = page.pictures.length;
-        page.pictures.push(Module.pictures[i]);
-      });
-    }
     var name = UTF8ToString(path).replace(/^.*\//, '');
     var number = page.pictureNumbers[name];
     if (number !== undefined) return number;

@@ -5,7 +5,11 @@
 
 namespace platform::web {
 
-page_sprite::page_sprite(canvas_surface& surface, int picture) : surface_(surface), picture_(picture) {
+page_sprite::page_sprite(canvas_surface& surface, int picture, int side_px)
+    : surface_(surface),
+      picture_(picture),
+      side_twips_(static_cast<float>(side_px) * 15.0F),
+      area_{0, 0, side_px, side_px} {
     surface_.add_sprite(picture_, area_);
 }
 

@@ -24,16 +24,26 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*)
 
 }  // namespace
 
+namespace {
+std::string one_a_line(const std::vector<std::string>& names) {
+    std::string lines;
+    for (const auto& name : names) lines += name + '\n';
+    return lines;
+}
+}  // namespace
+
 page_window::page_window(const window_layout& design)
-    : surface_(to_pixels(design.client_width), to_pixels(design.client_height)) {
+    : surface_(to_pixels(design.client_width), to_pixels(design.client_height)), pictures_(design.pictures) {
     the_window = this;
     zorblat_set_title(design.caption);
+    zorblat_load_pictures(one_a_line(design.picture_names).c_str());
 }
 
 page_window::~page_window() { the_window = nullptr; }
 
 platform::sprite& page_window::add_sprite(bool builtin_picture) {
-    sprites_.push_back(std::make_unique<page_sprite>(surface_, builtin_picture ? builtin_enemy_picture() : no_picture));
+    const int picture = builtin_picture ? builtin_enemy_picture(pictures_.builtin_xpm) : no_picture;
+    sprites_.push_back(std::make_unique<page_sprite>(surface_, picture, pictures_.side_px));
     return *sprites_.back();
 }
 

@@ -31,6 +31,10 @@ struct window_layout {
     const char* caption;
     float client_width;  // twips
     float client_height;
+    picture_rules pictures;
+    // The file name of every picture the game shows: the page reads and
+    // decodes them all before the window is built.
+    std::vector<std::string> picture_names;
 };
 
 class page_window final : public platform::window {
@@ -75,6 +79,7 @@ private:
 
     platform::clock clock_;
     canvas_surface surface_;
+    picture_rules pictures_;
     std::vector<std::unique_ptr<page_sprite>> sprites_;
     std::vector<std::unique_ptr<dom_label>> labels_;
     std::vector<std::unique_ptr<page_menu_item>> items_;
