@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's own options. They start with "--"; words with a single dash
-// are the toolkit's own (-platform, -display) and are left for it.
+// The program's own options. They start with "--"; Qt's own (-platform NAME,
+// -display DISPLAY and the rest that QApplication reads) are left for it.
+// Any other word is refused: a typo must not start a game unrecorded.
 
 #include <optional>
 #include <string>

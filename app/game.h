@@ -51,6 +51,10 @@ public:
 
     core::game_state state;
 
+    // The keys with no modifier that end the program in play (key_down's
+    // Escape), beside the Exit item and its shortcut: the ways out.
+    static constexpr std::int16_t ending_keys[] = {platform::keys::escape};
+
     // The controls, named as in the window's layout.
     platform::sprite* Image1 = nullptr;
     std::array<platform::sprite*, 3> enemy{};

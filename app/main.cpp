@@ -4,8 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,45 +15,42 @@
 #include <QIcon>
 
 #include "app/command_line.h"
+#include "app/counted_beats.h"
 #include "app/game.h"
 #include "app/layout.h"
 #include "app/pictures.h"
 #include "app/playback.h"
 #include "app/recording.h"
 #include "core/picture_paths.h"
+#include "platform/qt/ending_signals.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/start_up_errors.h"
 
 namespace {
 
-// The recording's file, created new unless --force: or -1, said why.
-int open_recording(const app::command_line& c) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | (c.force ? O_TRUNC : O_EXCL);
-    const int fd = ::open(c.file.c_str(), flags, 0644);
-    if (fd >= 0) return fd;
-    if (errno == EEXIST) {
-        std::fprintf(stderr, "zorblat: %s exists; give --force to write over it\n", c.file.c_str());
-    } else {
-        std::fprintf(stderr, "zorblat: cannot write %s: %s\n", c.file.c_str(), std::strerror(errno));
+// Descriptors 0, 1 and 2 that were closed open on /dev/null, before any file
+// is opened: a file opened as 2 would take every warning meant for stderr.
+void keep_standard_descriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) < 0) std::_Exit(1);
     }
-    return -1;
 }
 
-std::optional<app::recorded_game> read_played(const app::command_line& c) {
-    std::ifstream in(c.file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "zorblat: cannot read %s: %s\n", c.file.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    auto read = app::read_recording(in);
-    if (!read.game) std::fprintf(stderr, "%s\n", read.error.c_str());
-    return std::move(read.game);
+// The recording the program's end writes the last of, however it ends.
+app::recording* recording_under_way = nullptr;
+void write_pending_event() {
+    if (recording_under_way) recording_under_way->write_pending();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    keep_standard_descriptors();
+    platform::qt::ignore_write_signals();
+    platform::qt::catch_ending_signals();
     const auto parsed = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "zorblat: %s\n%s\n", parsed.error.c_str(), app::usage_line);
@@ -70,14 +66,27 @@ int main(int argc, char* argv[]) {
         std::printf("zorblat %s\n", ZORBLAT_VERSION);
         return 0;
     }
-    int record_fd = -1;
-    if (options.what == mode::record && (record_fd = open_recording(options)) < 0) return 2;
-    std::optional<app::recorded_game> played;
-    if (options.what == mode::play_back && !(played = read_played(options))) return 2;
+    app::record_target target;
+    if (options.what == mode::record) {
+        target = app::open_record_target(options.file, options.force);
+        if (target.fd < 0) {
+            std::fprintf(stderr, "%s\n", target.error.c_str());
+            return 2;
+        }
+        if (target.created) platform::qt::remove_if_start_fails(options.file);
+    }
+    app::played_file played;
+    if (options.what == mode::play_back) {
+        played = app::open_played(options.file);
+        if (played.fd < 0) {
+            std::fprintf(stderr, "%s\n", played.error.c_str());
+            return 2;
+        }
+    }
 
     platform::qt::prepare_application();
     QApplication application(argc, argv);
-    platform::qt::platform_started();
+    platform::qt::platform_started(write_pending_event);
     QApplication::setApplicationName(QStringLiteral("zorblat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORBLAT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorblat.Zorblat"));
@@ -90,34 +99,55 @@ int main(int argc, char* argv[]) {
     }
     platform::qt::system_random system_random;
     app::playback_random played_random;
+    // Recorded and played-back games run on counted beats, as the headless game.
+    app::counted_beats counted(window);
     std::optional<app::recording> recorder;
     platform::window* seen_window = &window;
     platform::random_source* random = &system_random;
-    if (record_fd >= 0) {
-        recorder.emplace(window, system_random, record_fd, options.file);
+    if (target.fd >= 0) {
+        recorder.emplace(counted, system_random, target.fd, options.file);
         seen_window = &*recorder;
         random = &*recorder;
-        window.count_beats();
     }
-    if (played) random = &played_random;
+    if (played.fd >= 0) {
+        seen_window = &counted;
+        random = &played_random;
+    }
+    // Ended by a signal or by the display's loss (which ends the program
+    // from within Qt through exit()), the recording keeps its last event.
+    struct forget_at_end {
+        ~forget_at_end() { recording_under_way = nullptr; }
+    } forget;
+    if (recorder) {
+        recording_under_way = &*recorder;
+        std::atexit(write_pending_event);
+    }
+    platform::qt::end_on_signals_after(write_pending_event);
 
     std::optional<app::game> zorblat;
     window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random); });
+    platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
     if (recorder) recorder->names_from(*zorblat);
     std::optional<app::playback> player;
-    if (played) {
-        player.emplace(std::move(*played), *zorblat, played_random,
-                       app::playback::window_hooks{[&window] { window.beat_once(); },
-                                                   [&window](int answer) { window.answer_boxes_with(answer); }});
-        window.watch_only(*zorblat->exit_);
+    if (played.fd >= 0) {
+        player.emplace(played.fd, options.file, *zorblat, counted, played_random,
+                       app::playback::window_hooks{
+                           [&window](int answer) { window.answer_boxes_with(answer, app::played_box_shown_ms); },
+                           [&window] { return window.gate().ended(); }});
+        window.watch_only({std::begin(app::game::ending_keys), std::end(app::game::ending_keys)}, *zorblat->exit_);
         // Until a line says otherwise, boxes answer Yes, as in the headless game.
-        window.answer_boxes_with(platform::answer_yes);
-        // At the file's end the window stays as the game left it, the clock held.
-        window.drive_heartbeats([&player, more = true]() mutable {
+        window.answer_boxes_with(platform::answer_yes, app::played_box_shown_ms);
+        // At the file's end the window stays as the game left it.
+        counted.drive([&player, more = true]() mutable {
             if (more) more = player->step();
         });
     }
     window.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (recorder) {
+        recorder->write_pending();
+        if (recorder->failed()) return 1;
+    }
+    return status;
 }

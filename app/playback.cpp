@@ -1,15 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/playback.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/counted_beats.h"
 #include "app/game.h"
+#include "app/printable.h"
 
 namespace app {
 
 namespace {
-// Far longer than any line the script has; a longer one is no script.
-constexpr std::size_t longest_line = 4096;
+
+std::string named(const std::string& path) { return "zorblat: " + printable(path) + ": "; }
+
+// The next event of the file, or why there is none: empty once it ended.
+struct next_event {
+    script::line_reader::got got;
+    script::parsed_line parsed;
+};
+
+next_event read_event(script::line_reader& reader) {
+    std::string line;
+    while (true) {
+        const auto got = reader.next(line);
+        if (got != script::line_reader::got::line) return {got, {}};
+        auto parsed = script::parse_line(line);
+        if (parsed.kind != script::line_kind::skip) return {got, std::move(parsed)};
+    }
+}
+
+// What stops a reading, as its line says, or empty when it only ended.
+std::string trouble(const script::line_reader& reader, const next_event& e) {
+    using got = script::line_reader::got;
+    const std::string at = "line " + std::to_string(reader.number()) + ": ";
+    switch (e.got) {
+        case got::line: return e.parsed.kind == script::line_kind::error ? at + e.parsed.error : "";
+        case got::too_long:
+            return at + "longer than any event (at most " + std::to_string(script::longest_line) + " bytes)";
+        case got::failed: return std::string("cannot read: ") + std::strerror(reader.error());
+        default: return "";
+    }
+}
+
 }  // namespace
 
 float playback_random::next() {
@@ -22,44 +60,74 @@ float playback_random::next() {
     return value;
 }
 
-read_result read_recording(std::istream& in) {
-    recorded_game recorded;
-    std::string line;
-    long number = 0;
-    while (true) {
-        line.clear();
-        bool got_any = false;
-        char ch = 0;
-        while (in.get(ch)) {
-            got_any = true;
-            if (ch == '\n') break;
-            if (line.size() == longest_line) {
-                return {std::nullopt, "error: line " + std::to_string(number + 1) + ": longer than any event"};
-            }
-            line += ch;
-        }
-        if (!got_any) break;
-        ++number;
-        const auto parsed = script::parse_line(line);
-        if (parsed.kind == script::line_kind::skip) continue;
-        if (parsed.kind == script::line_kind::error) {
-            return {std::nullopt, "error: line " + std::to_string(number) + ": " + parsed.error};
-        }
-        recorded.events.push_back(parsed.parsed);
-        recorded.lines.push_back(number);
+played_file open_played(const std::string& path) {
+    played_file file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        file.error = named(path) + "cannot read: " + std::strerror(errno);
+        return file;
     }
-    if (in.bad()) return {std::nullopt, "error: the file could not be read"};
-    return {std::move(recorded), {}};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        file.error = named(path) + "not a regular file; a recording is one";
+    } else if (status.st_size > most_played_bytes) {
+        file.error = named(path) + "larger than any recording (" + std::to_string(status.st_size) + " bytes; at most " +
+                     std::to_string(most_played_bytes) + ")";
+    } else {
+        script::line_reader reader(fd);
+        while (file.error.empty()) {
+            const next_event e = read_event(reader);
+            const std::string why = trouble(reader, e);
+            if (!why.empty()) file.error = named(path) + why;
+            if (e.got != script::line_reader::got::line) break;
+        }
+        if (file.error.empty() && ::lseek(fd, 0, SEEK_SET) != 0) {
+            file.error = named(path) + "cannot read: " + std::strerror(errno);
+        }
+    }
+    if (!file.error.empty()) {
+        ::close(fd);
+        return file;
+    }
+    file.fd = fd;
+    return file;
 }
 
-playback::playback(recorded_game recorded, game& g, playback_random& random, window_hooks hooks)
-    : recorded_(std::move(recorded)), game_(g), random_(random), hooks_(std::move(hooks)) {}
+playback::playback(int fd, std::string path, game& g, counted_beats& beats, playback_random& random, window_hooks hooks)
+    : fd_(fd),
+      path_(std::move(path)),
+      reader_(fd),
+      game_(g),
+      beats_(beats),
+      random_(random),
+      hooks_(std::move(hooks)) {}
+
+playback::~playback() { ::close(fd_); }
+
+void playback::stop(const std::string& why) {
+    stopped_ = true;
+    std::fprintf(stderr, "%s%s\n", named(path_).c_str(), why.c_str());
+}
 
 bool playback::step() {
     using script::event_kind;
-    while (!stopped_ && next_ < recorded_.events.size()) {
-        const std::size_t at = next_++;
-        const script::event& e = recorded_.events[at];
+    for (int run = 0; !stopped_ && run < most_events_per_beat; ++run) {
+        const next_event next = read_event(reader_);
+        if (const std::string why = trouble(reader_, next); !why.empty()) {
+            stop(why);
+            break;
+        }
+        if (next.got == script::line_reader::got::cut_short) {
+            stop("line " + std::to_string(reader_.number()) +
+                 ": cut short (no newline at its end), not played; Escape, Ctrl+X or the close button end "
+                 "the program");
+            break;
+        }
+        if (next.got != script::line_reader::got::line) {
+            stop("played to its end; Escape, Ctrl+X or the close button end the program");
+            break;
+        }
+        const script::event& e = next.parsed.parsed;
         bool beat = false;
         try {
             switch (e.kind) {
@@ -67,7 +135,7 @@ bool playback::step() {
                 case event_kind::key: game_.key_down(static_cast<std::int16_t>(e.number), 0); break;
                 case event_kind::timer: game_.fire_timer(e.number); break;
                 case event_kind::tick:
-                    hooks_.beat();
+                    beats_.beat();
                     beat = true;
                     break;
                 case event_kind::click: game_.click(e.name); break;
@@ -76,20 +144,24 @@ bool playback::step() {
                     break;
             }
         } catch (const platform::program_ended&) {
+            if (hooks_.watcher_left && hooks_.watcher_left()) {
+                stopped_ = true;
+                break;
+            }
             // The recorded game ended the program here (Exit, Escape, a box
             // answered No): the watcher's window stays as the game left it.
-            stopped_ = true;
-            return false;
+            stop("line " + std::to_string(reader_.number()) +
+                 ": the recorded game ended here; Escape, Ctrl+X or the close button end the program");
+            break;
         }
         if (random_.ran_dry()) {
             // Only a file written by hand can do this: a recording holds every draw.
-            std::fprintf(stderr, "zorblat: line %ld: the game drew more random values than the file holds\n",
-                         recorded_.lines[at]);
-            stopped_ = true;
+            stop("line " + std::to_string(reader_.number()) +
+                 ": the game drew more random values than the file holds; the play-back stops here");
         }
-        if (beat) return !stopped_;
+        if (beat) break;
     }
-    return false;
+    return !stopped_;
 }
 
 }  // namespace app

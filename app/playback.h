@@ -1,24 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a recorded game back in the window: the file's heartbeats drive
-// the clock, its random values feed the random source, and its keys, clicks
-// and answers reach the game in their places between the beats, exactly as
-// the headless game takes them.
+// the game's clock (on counted beats), its random values feed the random
+// source, and its keys, clicks and answers reach the game in their places
+// between the beats, exactly as the headless game takes them. The file is
+// read as it plays, a buffer at a time, never held whole; it was read through
+// once before, so that a file that is no script is refused before the window
+// shows. The watcher only watches: the ways out (Escape, Ctrl+X, Exit and
+// the close buttons) end the program, box or not.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <istream>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/line_reader.h"
 #include "app/script.h"
 #include "platform/platform.h"
 
 namespace app {
 
+class counted_beats;
 class game;
+
+// The largest file played: some thirty hours of play, read through in well
+// under a second; a larger one is no recording of ours.
+inline constexpr long long most_played_bytes = 32LL << 20;
+// At most this many events run in one heartbeat, ticks apart: a real
+// recording has a few between two ticks, a file of clicks and no ticks
+// plays over many heartbeats and leaves the window answering.
+inline constexpr int most_events_per_beat = 256;
+// How long an end-of-game box stands before the recording answers it, ms:
+// long enough to be read, short enough not to keep the watcher waiting.
+inline constexpr int played_box_shown_ms = 1500;
 
 // The random source of a game played back: the file's values, in order.
 class playback_random final : public platform::random_source {
@@ -33,39 +50,45 @@ private:
     bool ran_dry_ = false;
 };
 
-struct recorded_game {
-    std::vector<script::event> events;
-    std::vector<long> lines;  // each event's line in the file
-};
-
-// The file read whole, or the replay tool's message for its first bad line
-// ("error: line N: ..."). Lines longer than any the script has are refused
-// before they are read whole.
-struct read_result {
-    std::optional<recorded_game> game;
+// The played file, checked through and open at its start: a regular file
+// (never waited on: a named pipe is refused), at most most_played_bytes,
+// every line of it the script's. Else fd is -1 and error the line saying why
+// ("zorblat: FILE: line N: ...").
+struct played_file {
+    int fd = -1;
     std::string error;
 };
-read_result read_recording(std::istream& in);
+played_file open_played(const std::string& path);
 
 class playback {
 public:
     struct window_hooks {
-        std::function<void()> beat;             // one heartbeat of the clock
         std::function<void(int)> answer_boxes;  // answer_yes or answer_no from now on
+        std::function<bool()> watcher_left;     // the program ended by a way out
     };
-    playback(recorded_game recorded, game& g, playback_random& random, window_hooks hooks);
+    // Takes fd, from open_played(), and closes it.
+    playback(int fd, std::string path, game& g, counted_beats& beats, playback_random& random, window_hooks hooks);
+    ~playback();
+    playback(const playback&) = delete;
+    playback& operator=(const playback&) = delete;
 
-    // Runs the file's events up to and including its next heartbeat; false
-    // once there is nothing more to run. Where the recorded game ended the
-    // program, the play-back stops instead, leaving the window as it was.
+    // Runs the file's next events, up to and including its next heartbeat
+    // and at most most_events_per_beat of them; false once there is nothing
+    // more to run. Where the recorded game ended the program, the play-back
+    // stops instead, leaving the window as it was. Either end is told in one
+    // line, as is a line the file no longer holds as it was checked.
     bool step();
 
 private:
-    recorded_game recorded_;
+    void stop(const std::string& why);
+
+    int fd_;
+    std::string path_;
+    script::line_reader reader_;
     game& game_;
+    counted_beats& beats_;
     playback_random& random_;
     window_hooks hooks_;
-    std::size_t next_ = 0;
     bool stopped_ = false;
 };
 

@@ -5,12 +5,47 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/printable.h"
 #include "app/script.h"
 
 namespace app {
+
+record_target open_record_target(const std::string& path, bool force) {
+    const std::string name = "zorblat: " + printable(path) + ": ";
+    constexpr int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    record_target target;
+    target.fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
+    if (target.fd >= 0) {
+        target.created = true;
+        return target;
+    }
+    if (errno == EEXIST && !force) {
+        target.error = name + "exists; give --force to write over it";
+        return target;
+    }
+    if (errno == EEXIST) target.fd = ::open(path.c_str(), flags);
+    struct stat status {};
+    // A pipe with no reader refuses a non-blocking open with ENXIO.
+    const bool not_regular = (target.fd < 0 && errno == ENXIO) ||
+                             (target.fd >= 0 && (::fstat(target.fd, &status) != 0 || !S_ISREG(status.st_mode)));
+    if (not_regular) {
+        if (target.fd >= 0) ::close(target.fd);
+        target.fd = -1;
+        target.error = name + "not a regular file; a recording goes to a new file or over a regular one";
+        return target;
+    }
+    if (target.fd < 0 || ::ftruncate(target.fd, 0) != 0) {
+        target.error = name + "cannot write: " + std::strerror(errno);
+        if (target.fd >= 0) ::close(target.fd);
+        target.fd = -1;
+    }
+    return target;
+}
 
 recording::recording(platform::window& inner, platform::random_source& source, int fd, std::string path)
     : inner_(inner), source_(source), fd_(fd), path_(std::move(path)) {}
@@ -59,7 +94,13 @@ void recording::on_key_down(std::function<void(std::int16_t, std::int16_t)> hand
 }
 
 int recording::ask_yes_no(const std::string& prompt, const std::string& title) {
+    // On disk before the box shows: a program ended while it is open (a
+    // signal, the display lost) leaves the event, answered No.
+    if (!failed_ && !line_.empty()) put(text_of(platform::answer_no));
+    box_open_ = true;
     answer_ = inner_.ask_yes_no(prompt, title);
+    box_open_ = false;
+    if (!failed_ && !line_.empty() && answer_ != platform::answer_no) put(text_of(answer_));
     return answer_;
 }
 
@@ -68,32 +109,54 @@ void recording::begin(std::string line) {
     line_ = std::move(line);
 }
 
-void recording::finish() {
-    if (line_.empty()) return;
+std::string recording::text_of(int answer) const {
     std::string text;
     if (!drawn_.empty()) {
         text += "random";
         for (const float v : drawn_) text += ' ' + script::fraction_text(v);
         text += '\n';
     }
-    if (answer_ != 0) text += answer_ == platform::answer_yes ? "answer yes\n" : "answer no\n";
+    if (answer != 0) text += answer == platform::answer_yes ? "answer yes\n" : "answer no\n";
     text += line_ + '\n';
+    return text;
+}
+
+void recording::finish() {
+    if (line_.empty() || box_open_) return;
+    if (!failed_ && put(text_of(answer_))) whole_ += static_cast<off_t>(put_size_);
+    put_size_ = 0;
     line_.clear();
     drawn_.clear();
     answer_ = 0;
-    if (failed_) return;
+}
+
+bool recording::put(const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::write(fd_, text.data() + written, text.size() - written);
+        const ssize_t n =
+            ::pwrite(fd_, text.data() + written, text.size() - written, whole_ + static_cast<off_t>(written));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
             failed_ = true;
-            std::fprintf(stderr, "zorblat: cannot write %s: %s; the recording stops here\n", path_.c_str(),
-                         std::strerror(errno));
-            return;
+            put_size_ = 0;
+            // Whatever part of the event reached the file goes again.
+            while (::ftruncate(fd_, whole_) < 0 && errno == EINTR) {
+            }
+            std::fprintf(stderr, "zorblat: %s: cannot write: %s; the recording stops at its last whole event\n",
+                         printable(path_).c_str(), std::strerror(error));
+            return false;
         }
         written += static_cast<std::size_t>(n);
     }
+    // An event written again is never shorter; were it so, nothing of the
+    // old one may stay behind it.
+    if (text.size() < put_size_) {
+        while (::ftruncate(fd_, whole_ + static_cast<off_t>(text.size())) < 0 && errno == EINTR) {
+        }
+    }
+    put_size_ = text.size();
+    return true;
 }
 
 }  // namespace app

@@ -6,9 +6,15 @@
 // while it ran, how a box it opened was answered, and the event itself: a key
 // press, a menu click or a heartbeat ("tick"). Keys and clicks that never
 // reached the game (the menus' own keys, keys while the box is open) are not
-// written, as the game never saw them. Each event goes to the file with one
-// write() once the next one begins, or when the recording ends, so a program
-// ended in any way leaves a file that replays up to its last whole line.
+// written, as the game never saw them.
+//
+// The file holds whole events only, always. An event is written at its place
+// (just after the last whole one) once the next one begins, or when the
+// recording ends. The event that opens the end-of-game box is written before
+// the box shows, as answered No, the answer a program ended with the box open
+// gave; once the box is answered it is written again over itself, with its
+// answer and the draws made after the box. A write that fails cuts the file
+// back to its last whole event and stops the recording with one line.
 //
 // The window must count heartbeats rather than read the clock (each beat
 // exactly 1/64 s, none while the clock is held), as the headless game does.
@@ -18,15 +24,29 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "platform/platform.h"
 
 namespace app {
 
 class game;
 
+// The record target, open for writing at its start: a new file, or with
+// force an existing regular file, emptied. Anything else (a named pipe, a
+// device, a folder) is refused without waiting on it; fd is then -1 and
+// error the line that says why.
+struct record_target {
+    int fd = -1;
+    bool created = false;  // a new file, to be removed if the start fails
+    std::string error;
+};
+record_target open_record_target(const std::string& path, bool force);
+
 class recording final : public platform::window, public platform::random_source {
 public:
-    // Takes fd, open for writing, and closes it; path names it in messages.
+    // Takes fd, a regular file open for writing at its start, and closes it;
+    // path names it in messages.
     recording(platform::window& inner, platform::random_source& source, int fd, std::string path);
     ~recording() override;
     recording(const recording&) = delete;
@@ -34,6 +54,11 @@ public:
 
     // The game whose menu items the clicks are named after.
     void names_from(const game& g) { game_ = &g; }
+    // Writes the event under way, as it stands: for a program about to end
+    // between events. With the box open, what is on disk stays (answered No).
+    void write_pending() { finish(); }
+    // Whether a write failed, so that the recording stopped short.
+    bool failed() const { return failed_; }
 
     // The random source, as the game sees it.
     float next() override;
@@ -55,6 +80,11 @@ private:
     // A new event begins: the last one is written.
     void begin(std::string line);
     void finish();
+    // The event under way as script lines, answered so.
+    std::string text_of(int answer) const;
+    // Puts text just after the last whole event, over whatever stood there;
+    // on a failure cuts the file back to its last whole event and says so.
+    bool put(const std::string& text);
 
     platform::window& inner_;
     platform::random_source& source_;
@@ -63,6 +93,9 @@ private:
     const game* game_ = nullptr;
     bool beat_timer_added_ = false;
     bool failed_ = false;
+    off_t whole_ = 0;           // bytes of whole events in the file
+    std::size_t put_size_ = 0;  // bytes of the event under way already in the file
+    bool box_open_ = false;
     std::string line_;          // the event under way, empty before the first
     std::vector<float> drawn_;  // since it began
     int answer_ = 0;            // of a box it opened, or 0

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/printable.h"
+
 namespace script {
 
 namespace {
@@ -46,25 +48,12 @@ std::vector<std::string_view> split(std::string_view line) {
     return words;
 }
 
-// A piece of the line for an error message: at most 80 bytes, with control
-// bytes written as \xNN, so that a hostile script cannot fill or drive the
+// A piece of the line for an error message: at most 80 bytes, with what is
+// not printable escaped, so that a hostile script cannot fill or drive the
 // terminal that shows the message.
 std::string quoted(std::string_view text) {
     constexpr std::size_t most = 80;
-    std::string out;
-    for (const char ch : text.substr(0, most)) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
-        } else {
-            out += ch;
-        }
-    }
-    if (text.size() > most) out += "...";
-    return out;
+    return app::printable(text.substr(0, most)) + (text.size() > most ? "..." : "");
 }
 
 // In the C locale whatever the program's: Qt takes the user's, whose

@@ -5,19 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/line_reader.h"
+#include "app/printable.h"
 #include "app/recording.h"
 #include "app/script.h"
 #include "platform/fake/fake_platform.h"
@@ -52,7 +59,8 @@ TEST(recording, the_command_line_asks_for_one_thing_and_leaves_qt_its_own) {
         {{"-platform", "xcb", "-display", ":1"}, true, mode::play_game, "", false},
         {{"--record", "game.txt"}, true, mode::record, "game.txt", false},
         {{"--record", "game.txt", "--force"}, true, mode::record, "game.txt", true},
-        {{"--force", "--record", "-platform"}, true, mode::record, "-platform", true},
+        {{"--force", "--record", "./-platform"}, true, mode::record, "./-platform", true},
+        {{"--record", "x", "-style=fusion", "-reverse", "--platform", "xcb"}, true, mode::record, "x", false},
         {{"--play", "a b"}, true, mode::play_back, "a b", false},
         {{"-platform", "offscreen", "--play", "x"}, true, mode::play_back, "x", false},
         {{"--help"}, true, mode::help, "", false},
@@ -67,6 +75,14 @@ TEST(recording, the_command_line_asks_for_one_thing_and_leaves_qt_its_own) {
         {{"--help", "--version"}, false, mode::play_game, "", false},
         {{"--bogus"}, false, mode::play_game, "", false},
         {{"--"}, false, mode::play_game, "", false},
+        // An option where the FILE goes, and words the program does not know.
+        {{"--force", "--record", "-platform"}, false, mode::play_game, "", false},
+        {{"--record", "--force", "mine.zorblat"}, false, mode::play_game, "", false},
+        {{"--play", "-"}, false, mode::play_game, "", false},
+        {{"-record", "x"}, false, mode::play_game, "", false},
+        {{"x"}, false, mode::play_game, "", false},
+        {{"--record", "x", "y"}, false, mode::play_game, "", false},
+        {{"-display"}, false, mode::play_game, "", false},
     };
     for (const auto& c : cases) {
         std::string words;
@@ -149,6 +165,232 @@ TEST(recording, a_long_random_game_replays_from_its_recording_to_the_same_state)
     ::unlink(path);
     EXPECT_EQ(state_of(s.game), live_trace);
     EXPECT_GT(events, 50'000);
+}
+
+// A file of the script, made and removed by the test.
+struct temporary_file {
+    temporary_file() {
+        fd = ::mkstemp(path);
+        EXPECT_GE(fd, 0);
+    }
+    ~temporary_file() {
+        if (fd >= 0) ::close(fd);
+        ::unlink(path);
+    }
+    std::string text() const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    char path[64] = "/tmp/zorblat-recording-XXXXXX";
+    int fd = -1;
+};
+
+// A game of random keys and beats through the recorder, its boxes answered Yes.
+struct recorded_play {
+    explicit recorded_play(int fd, const char* path) : recorder(window, source, fd, path) {
+        source.refill = [this] { return static_cast<float>(generator() >> 8) / 16777216.0F; };
+        recorder.names_from(game);
+    }
+    void play(int steps) {
+        static_cast<fake::menu_item*>(game.item_named("three"))->click();
+        std::mt19937 player(5);
+        for (int step = 0; step < steps; ++step) {
+            if (player() % 10 == 0) {
+                window.key(static_cast<std::int16_t>(platform::keys::left + player() % 4), 0);
+            } else if (player() % 40 == 0) {
+                window.key(platform::keys::space, 0);
+            } else {
+                window.beat();
+            }
+        }
+    }
+    fake::window window;
+    fake::program program;
+    fake::scripted_random source;
+    std::mt19937 generator{11};
+    app::recording recorder;
+    app::game game{recorder, program, recorder};
+};
+
+TEST(recording, a_write_that_fails_cuts_the_file_back_to_whole_events_and_says_so) {
+    // Each limit cuts the file in another place of an event.
+    for (const rlim_t limit : {1, 7, 100, 1000, 4099}) {
+        std::string whole;
+        {
+            temporary_file unlimited;
+            {
+                recorded_play p(unlimited.fd, unlimited.path);
+                unlimited.fd = -1;  // the recorder's now
+                p.play(3000);
+            }
+            whole = unlimited.text();
+        }
+        ASSERT_GT(whole.size(), 4099U);
+        temporary_file limited;
+        std::signal(SIGXFSZ, SIG_IGN);  // as the program does: the write fails with EFBIG instead
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool failed = false;
+        testing::internal::CaptureStderr();
+        {
+            recorded_play p(limited.fd, limited.path);
+            limited.fd = -1;
+            p.play(3000);
+            failed = p.recorder.failed();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        const std::string cut = limited.text();
+        EXPECT_TRUE(failed) << limit;
+        EXPECT_LE(cut.size(), limit);
+        EXPECT_EQ(whole.compare(0, cut.size(), cut), 0) << limit << ": the file holds what it wrote, in order";
+        EXPECT_TRUE(cut.empty() || cut.back() == '\n') << limit << ": ends in a partial line";
+        // Cut after the line of an event, never between its draws and it.
+        EXPECT_TRUE(cut.empty() || whole.compare(cut.size(), 6, "random") == 0 ||
+                    whole.compare(cut.size(), 6, "answer") != 0)
+            << limit;
+        const std::size_t last_line = cut.empty() ? 0 : cut.rfind('\n', cut.size() - 2) + 1;
+        EXPECT_TRUE(cut.empty() ||
+                    (cut.compare(last_line, 6, "random") != 0 && cut.compare(last_line, 6, "answer") != 0))
+            << limit << ": the last line is no event";
+        // The limit holds for the captured stderr's file too.
+        if (limit > 200) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_NE(said.find("the recording stops at its last whole event"), std::string::npos) << said;
+        }
+    }
+}
+
+TEST(recording, the_event_that_opens_the_box_is_on_disk_before_the_box_shows) {
+    temporary_file file;
+    std::vector<std::string> while_open;
+    {
+        recorded_play p(file.fd, file.path);
+        file.fd = -1;
+        p.window.on_box = [&] { while_open.push_back(file.text()); };
+        p.play(30'000);
+    }
+    const std::string after = file.text();
+    ASSERT_GT(while_open.size(), 0U) << "no game ended";
+    for (const std::string& text : while_open) {
+        // Answered No as the box shows: a program ended there ended so.
+        ASSERT_GE(text.size(), 2U);
+        const std::size_t event = text.rfind('\n', text.size() - 2) + 1;
+        const std::size_t answer = text.rfind('\n', event - 2) + 1;
+        EXPECT_EQ(text.substr(answer, event - answer), "answer no\n");
+        // The box was answered Yes: the same event stands in the end, answered so.
+        const std::string before = text.substr(0, answer);
+        EXPECT_EQ(after.compare(0, before.size(), before), 0);
+    }
+    EXPECT_EQ(after.find("answer no"), std::string::npos) << "every box was answered Yes";
+    // The whole file still replays.
+    replay::session s;
+    std::istringstream lines(after);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto parsed = script::parse_line(line);
+        ASSERT_EQ(parsed.kind, script::line_kind::event) << line;
+        ASSERT_EQ(s.run(parsed.parsed), replay::outcome::ran) << line;
+    }
+}
+
+TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on) {
+    char folder[] = "/tmp/zorblat-target-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    ::mkfifo((dir + "/pipe").c_str(), 0600);
+    { std::ofstream((dir + "/old")) << "keep"; }
+    struct target_case {
+        std::string path;
+        bool force;
+        bool opens;
+        const char* said;
+    };
+    const target_case cases[] = {
+        {dir + "/new", false, true, ""},
+        {dir + "/old", false, false, "exists; give --force"},
+        {dir + "/old", true, true, ""},
+        {dir + "/pipe", false, false, "exists"},
+        {dir + "/pipe", true, false, "not a regular file"},
+        {"/dev/null", true, false, "not a regular file"},
+        {dir, true, false, "cannot write"},
+        {dir + "/no/such/folder", false, false, "cannot write"},
+    };
+    for (const auto& c : cases) {
+        const auto target = app::open_record_target(c.path, c.force);
+        EXPECT_EQ(target.fd >= 0, c.opens) << c.path << ": " << target.error;
+        EXPECT_NE(target.error.find(c.said), std::string::npos) << c.path << ": " << target.error;
+        if (target.fd >= 0) {
+            struct stat status {};
+            ::fstat(target.fd, &status);
+            EXPECT_EQ(status.st_size, 0) << c.path;
+            ::close(target.fd);
+        }
+    }
+    for (const char* name : {"/new", "/old", "/pipe"}) ::unlink((dir + name).c_str());
+    ::rmdir(folder);
+}
+
+TEST(recording, messages_show_outside_bytes_with_what_is_not_printable_escaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain game.zorblat", "plain game.zorblat"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},  // C1 CSI, as UTF-8
+        {"\x9b"
+         "31m",
+         "\\x9b31m"},                                              // C1 CSI, a lone byte
+        {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},  // printable UTF-8 stays
+        {"a\x7f"
+         "b\tc\n",
+         "a\\x7fb\\x09c\\x0a"},
+        {"\xe2\x80\xae"
+         "txt.exe",
+         "\\xe2\\x80\\xaetxt.exe"},           // right-to-left override
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+        {"\xe2\x82", "\\xe2\\x82"},           // cut short
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(app::printable(in), out) << out;
+    const auto parsed = script::parse_line(
+        "\xc2\x9b"
+        "2Jbad");
+    EXPECT_EQ(parsed.error, "unknown event: \\xc2\\x9b2Jbad");
+}
+
+TEST(recording, the_line_reader_tells_a_whole_line_from_a_cut_one_a_long_one_and_a_failed_read) {
+    struct reader_case {
+        std::string text;
+        std::vector<script::line_reader::got> gots;
+    };
+    using got = script::line_reader::got;
+    const std::string longest(script::longest_line, 'x');
+    const reader_case cases[] = {
+        {"tick\nkey 39\n", {got::line, got::line, got::end}},
+        {"tick\nr", {got::line, got::cut_short}},
+        {"", {got::end}},
+        {longest + "\n", {got::line, got::end}},
+        {longest + "x\n", {got::too_long}},
+        {std::string(200'000, '\0'), {got::too_long}},
+    };
+    for (const auto& c : cases) {
+        temporary_file file;
+        ASSERT_EQ(::write(file.fd, c.text.data(), c.text.size()), static_cast<ssize_t>(c.text.size()));
+        ::lseek(file.fd, 0, SEEK_SET);
+        script::line_reader reader(file.fd);
+        std::string line;
+        for (const got expected : c.gots) EXPECT_EQ(reader.next(line), expected) << c.text.substr(0, 20);
+    }
+    const int folder = ::open("/tmp", O_RDONLY | O_DIRECTORY);
+    script::line_reader reader(folder);
+    std::string line;
+    EXPECT_EQ(reader.next(line), got::failed);
+    EXPECT_EQ(reader.error(), EISDIR);
+    ::close(folder);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, q
     }
 }
 
-box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no, bool answering)
-    : box_(box), yes_(yes), no_(no), answering_(answering) {
+box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no,
+                               std::function<void(const QKeyEvent*)> watching)
+    : box_(box), yes_(yes), no_(no), watching_(std::move(watching)) {
     open_.start();
     // On the application: a key goes to the box's focused button, not to the box.
     qApp->installEventFilter(this);
@@ -42,13 +43,17 @@ bool box_key_filter::eventFilter(QObject* target, QEvent* event) {
     if (!widget || widget->window() != &box_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const box_key action =
-        answering_ ? answer_for(key->key(), key->modifiers(), key->isAutoRepeat(), open_.elapsed()) : box_key::ignore;
+        watching_ ? box_key::ignore : answer_for(key->key(), key->modifiers(), key->isAutoRepeat(), open_.elapsed());
     if (action == box_key::pass) return false;
     // Taken as a shortcut override, a key reaches this filter as a press
     // rather than working a button's access key; a release is never let
     // through, as a button clicks on the release of Space.
     event->accept();
     if (type != QEvent::KeyPress) return true;
+    if (watching_) {
+        watching_(key);
+        return true;
+    }
     switch (action) {
         case box_key::yes: yes_.click(); break;
         case box_key::no: no_.click(); break;

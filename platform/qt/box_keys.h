@@ -6,9 +6,12 @@
 // never move its focus from Yes, and only keys that plainly mean an answer
 // answer it. Tab may move the focus: the player does that on purpose.
 
+#include <functional>
+
 #include <QObject>
 #include <QElapsedTimer>
 
+class QKeyEvent;
 class QMessageBox;
 class QPushButton;
 
@@ -26,8 +29,10 @@ box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, q
 // the rule above; the box's own key handling never sees a key.
 class box_key_filter final : public QObject {
 public:
-    // With answering false no key answers it, as while a recording plays.
-    box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no, bool answering = true);
+    // With watching given, no key answers it, as while a recording plays:
+    // each press goes to watching instead.
+    box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no,
+                   std::function<void(const QKeyEvent*)> watching = {});
     ~box_key_filter() override;
     box_key_filter(const box_key_filter&) = delete;
     box_key_filter& operator=(const box_key_filter&) = delete;
@@ -39,7 +44,7 @@ private:
     QMessageBox& box_;
     QPushButton& yes_;
     QPushButton& no_;
-    bool answering_;
+    std::function<void(const QKeyEvent*)> watching_;
     QElapsedTimer open_;
 };
 

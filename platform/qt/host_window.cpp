@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -25,6 +26,7 @@ namespace platform::qt {
 host_window::host_window(const window_layout& design)
     : QMainWindow(nullptr, Qt::Tool),
       gate_([this] {
+          if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
           if (on_end_) on_end_();
       }),
@@ -114,17 +116,11 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // the close button answers No
-    // Watching a recording, neither keys nor clicks answer the box: the
-    // recording does, once the box has stood long enough to be read.
-    const box_key_filter keys(box, *yes, *no, exit_item_ == nullptr);
-    if (exit_item_) {
-        yes->setAttribute(Qt::WA_TransparentForMouseEvents);
-        no->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    constexpr int shown_ms = 1500;
+    if (exit_item_) return watch_box(box, *yes, *no);
+    const box_key_filter keys(box, *yes, *no);
     if (box_answer_ != 0) {
         QPushButton* answer = box_answer_ == answer_yes ? yes : no;
-        QTimer::singleShot(shown_ms, &box, [answer] { answer->click(); });
+        QTimer::singleShot(box_shown_ms_, &box, [answer] { answer->click(); });
     }
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open.
@@ -141,6 +137,41 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     return box.clickedButton() == yes ? answer_yes : answer_no;
 }
 
+int host_window::watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no) {
+    // Not modal, so that the menu's Exit and the window's keys still end the
+    // program; neither keys nor clicks answer it: the recording does, once
+    // the box has stood long enough to be read. Its close button ends the
+    // program, as every way out does while a recording plays.
+    const box_key_filter keys(box, yes, no, [this](const QKeyEvent* e) {
+        if (ends_watching(e)) gate_.end();
+    });
+    for (QAbstractButton* button : box.buttons()) button->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bool answered = false;
+    QPushButton* answer = box_answer_ == answer_no ? &no : &yes;
+    QTimer::singleShot(box_shown_ms_, &box, [&answered, answer] {
+        answered = true;
+        answer->click();
+    });
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    gate_.close(true);
+    box_open_ = true;
+    hold_clock();
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    watch_loop_ = &loop;
+    if (!gate_.ended()) loop.exec();
+    watch_loop_ = nullptr;
+    box_open_ = false;
+    hold_clock();
+    gate_.close(false);
+    if (!answered) gate_.end();  // closed, or a way out taken
+    if (gate_.ended()) throw program_ended{};
+    activateWindow();
+    setFocus();
+    return box.clickedButton() == &yes ? answer_yes : answer_no;
+}
+
 void host_window::start() {
     setFixedSize(sizeHint());
     show();
@@ -151,26 +182,7 @@ void host_window::start() {
 }
 
 void host_window::heartbeat_at(clock::nanoseconds t) {
-    if (!driver_ && !counted_) {
-        gate_.deliver([&] { clock_.beat(t); });
-        return;
-    }
-    if (box_open_ || minimised_) return;  // held: no beat passes
-    if (driver_) {
-        gate_.deliver(driver_);
-    } else {
-        gate_.deliver([this] { beat_once(); });
-    }
-}
-
-void host_window::drive_heartbeats(std::function<void()> on_heartbeat) {
-    counted_ = true;
-    driver_ = std::move(on_heartbeat);
-}
-
-void host_window::beat_once() {
-    ++beats_;
-    clock_.beat(beats_ * clock::beat_period);
+    gate_.deliver([&] { clock_.beat(t); });
 }
 
 QAction* host_window::find_action(const QString& caption) const {
@@ -192,8 +204,7 @@ bool host_window::event(QEvent* e) {
 
 void host_window::key_press(QKeyEvent* e) {
     if (exit_item_) {  // watching a recording: only the ways out
-        const bool ctrl_x = e->key() == Qt::Key_X && (e->modifiers() & Qt::ControlModifier);
-        if (e->key() == Qt::Key_Escape || ctrl_x) gate_.end();
+        if (ends_watching(e)) gate_.end();
         return;
     }
     // A menu's shortcut belongs to the menu even while the item is disabled.
@@ -208,6 +219,22 @@ bool host_window::is_menu_shortcut(const QKeyEvent* e) const {
     for (const auto& item : items_) {
         const QKeySequence own = item->action()->shortcut();
         if (!own.isEmpty() && own == pressed) return true;
+    }
+    return false;
+}
+
+bool host_window::ends_watching(const QKeyEvent* e) const {
+    const QKeySequence pressed(e->keyCombination());
+    for (const auto& item : items_) {
+        if (item.get() == exit_item_ && !item->action()->shortcut().isEmpty() &&
+            item->action()->shortcut() == pressed) {
+            return true;
+        }
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const std::int16_t key = virtual_key(e->key());
+    for (const std::int16_t ending : ending_keys_) {
+        if (ending == key) return true;
     }
     return false;
 }

@@ -21,7 +21,10 @@
 #include "platform/qt/heartbeat.h"
 #include "platform/qt/picture_files.h"
 
+class QEventLoop;
 class QMenu;
+class QMessageBox;
+class QPushButton;
 
 namespace platform::qt {
 
@@ -60,19 +63,19 @@ public:
     // Shows the window with the keyboard focus and starts the heartbeat.
     void start();
 
-    // For recording and playing back games: each heartbeat is counted as
-    // exactly 1/64 s rather than timed, and none passes while the clock is
-    // held, as in the headless game, so that a recorded game replays alike.
-    void count_beats() { counted_ = true; }
-    // Each heartbeat runs on_heartbeat (through the gate, not while the clock
-    // is held) instead of the clock; it calls beat_once() for the beats it wants.
-    void drive_heartbeats(std::function<void()> on_heartbeat);
-    void beat_once();
-    // Every box from now on shows for a moment, then answers itself so.
-    void answer_boxes_with(int answer) { box_answer_ = answer; }
-    // The player only watches: keys and menu clicks do nothing but end the
-    // program (Escape, Ctrl+X, Exit), as the close button does.
-    void watch_only(const platform::menu_item& exit_item) { exit_item_ = &exit_item; }
+    // Every box from now on shows for after_ms, then answers itself so.
+    void answer_boxes_with(int answer, int after_ms) {
+        box_answer_ = answer;
+        box_shown_ms_ = after_ms;
+    }
+    // The player only watches (a recording plays): keys and menu clicks never
+    // reach the game, and only the ways out end the program at any moment,
+    // box or not: the keys given (virtual-key codes, with no modifier), the
+    // exit item and its shortcut, the close buttons of the window and the box.
+    void watch_only(std::vector<std::int16_t> ending_keys, const platform::menu_item& exit_item) {
+        ending_keys_ = std::move(ending_keys);
+        exit_item_ = &exit_item;
+    }
     event_gate& gate() { return gate_; }
     drawing_surface& surface_widget() { return *surface_; }
     // The reader of the sprites' pictures, which the window's icon shares.
@@ -88,6 +91,9 @@ protected:
 private:
     void key_press(QKeyEvent* e);
     bool is_menu_shortcut(const QKeyEvent* e) const;
+    // Watching only: whether the key is a way out.
+    bool ends_watching(const QKeyEvent* e) const;
+    int watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no);
     // The clock is held while the box is open and while the window is
     // minimised: a game nobody can see or answer does not go on.
     void hold_clock();
@@ -106,10 +112,10 @@ private:
     std::optional<destroyed_window> destroyed_;
     bool box_open_ = false;
     bool minimised_ = false;
-    bool counted_ = false;
-    long long beats_ = 0;  // counted
-    std::function<void()> driver_;
-    int box_answer_ = 0;                              // boxes answer themselves with it, unless 0
+    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    int box_shown_ms_ = 0;
+    std::vector<std::int16_t> ending_keys_;           // watching only
+    QEventLoop* watch_loop_ = nullptr;                // a box's, while one shows as a recording plays
     const platform::menu_item* exit_item_ = nullptr;  // watching only, unless null
 };
 

@@ -25,13 +25,13 @@ expect_refusal 2 'needs a FILE' --record
 echo "keep me" >"$work_dir/exists"
 expect_refusal 2 'exists; give --force' --record "$work_dir/exists"
 [ "$(cat "$work_dir/exists")" = "keep me" ] || fail "an existing file was written over"
-expect_refusal 2 'cannot write .*/no/such/folder/game' --record "$work_dir/no/such/folder/game"
+expect_refusal 2 '/no/such/folder/game: cannot write' --record "$work_dir/no/such/folder/game"
 expect_refusal 2 'cannot read' --play "$work_dir/no/such/file"
 printf 'tick\n# fine so far\nkey 40\nbogus words\n' >"$work_dir/bad.script"
 expected_error=$("$replay" <"$work_dir/bad.script" 2>&1 >/dev/null)
-expect_refusal 2 "^$expected_error\$" --play "$work_dir/bad.script"
+expect_refusal 2 "^zorblat: $work_dir/bad.script: ${expected_error#error: }\$" --play "$work_dir/bad.script"
 head -c 100000 /dev/zero | tr '\0' 'x' >"$work_dir/long.script"
-expect_refusal 2 '^error: line 1: ' --play "$work_dir/long.script"
+expect_refusal 2 'long.script: line 1: longer than any event' --play "$work_dir/long.script"
 
 start_x
 start_accessibility

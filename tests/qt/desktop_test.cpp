@@ -93,21 +93,65 @@ TEST(box_keys, a_stray_arrow_then_space_answers_yes_and_keys_from_play_answer_no
     EXPECT_EQ(answer_of({{100, Qt::Key_Return}, {200, Qt::Key_Space}, {300, Qt::Key_Y}}), platform::answer_no);
 }
 
+// The end-of-game box that shows, or null.
+QMessageBox* shown_box() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    }
+    return nullptr;
+}
+
 TEST(box_keys, while_a_recording_plays_only_the_recording_answers_the_box) {
     qt_support::test_window w;
     auto& exit_item = w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Exit", "Ctrl+X", [] {});
-    w.watch_only(exit_item);
-    w.answer_boxes_with(platform::answer_no);
+    w.watch_only({platform::keys::escape}, exit_item);
+    w.answer_boxes_with(platform::answer_no, 1000);
     w.start();
     QElapsedTimer shown;
     QTimer::singleShot(700, &w, [] {
-        if (auto* box = QApplication::activeModalWidget()) {
+        if (auto* box = shown_box()) {
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);  // the watcher's Enter
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Y);
         }
     });
     shown.start();
     EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU LOST!] "), platform::answer_no);
     EXPECT_GE(shown.elapsed(), 1000) << "the box stands a while to be read";
+    EXPECT_EQ(w.ends, 0);
+}
+
+TEST(box_keys, while_a_recording_plays_every_way_out_ends_it_with_the_box_open) {
+    struct way_out {
+        const char* name;
+        std::function<void(qt_support::test_window&, QMessageBox&)> take;
+    };
+    const way_out ways[] = {
+        {"Escape on the box", [](auto&, QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"Ctrl+X on the box", [](auto&, QMessageBox& box) { QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier); }},
+        {"Escape on the window", [](qt_support::test_window& w, auto&) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"the box's close button", [](auto&, QMessageBox& box) { box.close(); }},
+        {"Exit", [](qt_support::test_window& w, auto&) { w.find_action("Exit")->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        qt_support::test_window w;
+        auto& exit_item = w.add_menu_item(&w.add_menu_item(nullptr, "&Game", "", nullptr), "&Exit", "Ctrl+X", [] {});
+        w.watch_only({platform::keys::escape}, exit_item);
+        w.answer_boxes_with(platform::answer_yes, 60'000);
+        w.start();
+        bool taken = false;
+        QTimer::singleShot(300, &w, [&] {
+            if (auto* box = shown_box()) {
+                way.take(w, *box);
+                taken = true;
+            }
+        });
+        QElapsedTimer shown;
+        shown.start();
+        EXPECT_THROW(w.ask_yes_no("Do you want to play again?", " [YOU WON!] "), platform::program_ended) << way.name;
+        EXPECT_TRUE(taken) << way.name;
+        EXPECT_LT(shown.elapsed(), 30'000) << way.name;
+        EXPECT_EQ(w.ends, 1) << way.name;
+    }
 }
 
 TEST(desktop, help_and_about_show_without_taking_the_keyboard) {

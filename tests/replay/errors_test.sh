@@ -64,6 +64,14 @@ expect 'random 0.9\nclick one\ntick\n' 2 3 '^error: random source exhausted$'
 long_verb=$(printf 'x%.0s' $(seq 300))
 expect "$long_verb\n" 2 1 "^error: line 1: unknown event: x{80}\.\.\.$"
 expect '\x1b[2Jbad\n' 2 1 '^error: line 1: unknown event: \\x1b\[2Jbad$'
+# C1 controls too (U+009B is a terminal's CSI), and bytes of broken UTF-8.
+expect '\xc2\x9b2Jbad\n' 2 1 '^error: line 1: unknown event: \\xc2\\x9b2Jbad$'
+expect 'random 0.5 \x9b1\n' 2 1 '^error: line 1: not a plain decimal below 1: \\x9b1$'
+# The longest line is 4096 bytes, as --play takes; a longer one is refused unread.
+expect "#$(printf 'x%.0s' $(seq 4095))\ntick\n" 0 2 ''
+expect "#$(printf 'x%.0s' $(seq 4096))\ntick\n" 2 1 '^error: line 1: longer than any event'
+# A script cut short in its last line: the events before it run, that one not.
+expect 'tick\nkey 3' 0 2 '^zorblat-replay: line 2: cut short'
 # These are fine: whole numbers with any count of leading zeros among them.
 expect 'timer 01\nkey 0000040\nkey 000000000000032767\nkey 00\n' 0 5 ''
 expect 'key 0000000032768\n' 2 1 '^error: line 1: '
@@ -91,6 +99,20 @@ for target in "--script /dev/full" "> /dev/full" ">&-"; do
     { [ "$got" -eq 1 ] && grep -q 'cannot write' "$work/err"; } ||
         { echo "FAIL: soak $target: status $got, $(cat "$work/err")"; failures=$((failures + 1)); }
 done
+# Input that cannot be read is a failure, never a success; endless input is
+# refused at its first line, within memory of a line's size.
+for input in /tmp /dev/zero "$work/sparse"; do
+    [ "$input" = "$work/sparse" ] && truncate -s 2G "$work/sparse"
+    (ulimit -v 200000; timeout 20 "$replay" <"$input" >/dev/null 2>"$work/err")
+    got=$?
+    case "$input" in
+        /tmp) want=1 said='cannot read the script: Is a directory' ;;
+        *) want=2 said='^error: line 1: longer than any event' ;;
+    esac
+    { [ "$got" -eq "$want" ] && grep -q -- "$said" "$work/err"; } ||
+        { echo "FAIL: input $input: status $got, $(cat "$work/err")"; failures=$((failures + 1)); }
+done
+rm -f "$work/sparse"
 printf 'tick\n' | "$replay" >/dev/full 2>/dev/null
 got=$?
 [ "$got" -eq 1 ] || { echo "FAIL: a trace to a full disk: status $got"; failures=$((failures + 1)); }

@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "app/line_reader.h"
 #include "tools/replay/script.h"
 #include "tools/replay/session.h"
 #include "tools/replay/soak.h"
@@ -41,7 +42,7 @@ int finished(int status) {
     return status;
 }
 
-int run_script(std::istream& in) {
+int run_script(int fd) {
     replay::session s;
     std::cout << replay::trace_line(0, "init", s) << '\n';
     s.window.on_box = [&] {
@@ -49,18 +50,36 @@ int run_script(std::istream& in) {
         std::cout << "box \"" << b.title << "\" \"" << b.prompt << "\" "
                   << (b.answer == platform::answer_yes ? "yes" : "no") << '\n';
     };
+    script::line_reader reader(fd);
     std::string line;
-    long line_number = 0;
     long event_number = 0;
-    while (std::getline(in, line)) {
-        ++line_number;
+    auto refuse = [&](const std::string& why) {
+        std::cout.flush();
+        std::cerr << "error: line " << reader.number() << ": " << why << '\n';
+        return 2;
+    };
+    using got = script::line_reader::got;
+    while (true) {
+        const got g = reader.next(line);
+        if (g == got::end) break;
+        if (g == got::failed) {
+            std::cout.flush();
+            std::cerr << "zorblat-replay: cannot read the script: " << std::strerror(reader.error()) << '\n';
+            return 1;
+        }
+        if (g == got::too_long) {
+            return refuse("longer than any event (at most " + std::to_string(script::longest_line) + " bytes)");
+        }
+        if (g == got::cut_short) {
+            // A file cut short holds part of its last event: the game stands
+            // where its last whole event left it.
+            std::cout.flush();
+            std::cerr << "zorblat-replay: line " << reader.number() << ": cut short (no newline at its end); not run\n";
+            break;
+        }
         const auto parsed = replay::parse_line(line);
         if (parsed.kind == replay::line_kind::skip) continue;
-        if (parsed.kind == replay::line_kind::error) {
-            std::cout.flush();
-            std::cerr << "error: line " << line_number << ": " << parsed.error << '\n';
-            return 2;
-        }
+        if (parsed.kind == replay::line_kind::error) return refuse(parsed.error);
         const auto result = s.run(parsed.parsed);
         if (result == replay::outcome::random_exhausted) {
             std::cout.flush();
@@ -77,7 +96,7 @@ int run_script(std::istream& in) {
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    if (argc == 1) return finished(run_script(std::cin));
+    if (argc == 1) return finished(run_script(0));
     std::string seed_text;
     std::string hours_text;
     std::string script_path;
