@@ -12,6 +12,9 @@
 #     (heartbeat::start, after the window is shown, before the event loop),
 #     and play, from there to the end of the recording (qt_program::end,
 #     which the recorded Escape reaches) or of the floor's beats;
+#   - the game's start-up is judged as a player starts it, plain `zorblat`,
+#     in a run of its own ended once started; the start-up of `--play`,
+#     which reads the recording first, is printed beside it;
 #   - an end-of-game box stands for a second and a half in play-back, with
 #     the clock held: what it costs is not play, and is left out of the count
 #     (ask_yes_no is collected by neither side).
@@ -62,20 +65,24 @@ count() {
 instructions() { awk '/^(summary|totals):/ { print $2; exit }' "$1" 2>/dev/null; }
 
 count game "$game" --play "$recording"
+count start "$game"
 count floor "$floor" --beats "$beats"
 count sprite "$floor" --one-sprite --beats "$beats"
 # The floors end themselves; the game's window stays at the recording's end,
 # and is ended once its count of play is written.
 deadline=$(($(date +%s) + 20 * beats / 64 + 300))
 while [ "$(date +%s)" -lt "$deadline" ]; do
+    [ -s "$work/start.1" ] && sleep 1 && kill "$pid_start" 2>/dev/null
     [ -s "$work/game.2" ] && ! kill -0 "$pid_floor" 2>/dev/null && ! kill -0 "$pid_sprite" 2>/dev/null && break
     sleep 1
 done
 sleep 1
-kill "$pid_game" 2>/dev/null
-wait "$pid_game" "$pid_floor" "$pid_sprite" 2>/dev/null
-for name in game floor sprite; do
-    for part in 1 2; do
+kill "$pid_game" "$pid_start" 2>/dev/null
+wait "$pid_game" "$pid_start" "$pid_floor" "$pid_sprite" 2>/dev/null
+for name in game floor sprite start; do
+    parts="1 2"
+    [ "$name" = start ] && parts=1
+    for part in $parts; do
         [ -n "$(instructions "$work/$name.$part")" ] || {
             echo "no count of $name (part $part); its errors:" >&2
             cat "$work/$name.err" >&2
@@ -85,12 +92,13 @@ for name in game floor sprite; do
 done
 
 awk -v beats="$beats" -v beat_budget="$beat_budget" -v start_budget="$start_budget" \
-    -v gs="$(instructions "$work/game.1")" -v gp="$(instructions "$work/game.2")" \
+    -v gs="$(instructions "$work/start.1")" -v ps="$(instructions "$work/game.1")" -v gp="$(instructions "$work/game.2")" \
     -v fs="$(instructions "$work/floor.1")" -v fp="$(instructions "$work/floor.2")" \
     -v ss="$(instructions "$work/sprite.1")" -v sp="$(instructions "$work/sprite.2")" 'BEGIN {
     printf "counted over %d beats of play (callgrind)\n", beats
     printf "%-38s %14s %16s\n", "program", "per beat", "start-up"
-    printf "%-38s %12.1f k %14.1f M\n", "zorblat --play", gp / beats / 1e3, gs / 1e6
+    printf "%-38s %12s   %14.1f M\n", "zorblat", "", gs / 1e6
+    printf "%-38s %12.1f k %14.1f M\n", "zorblat --play", gp / beats / 1e3, ps / 1e6
     printf "%-38s %12.1f k %14.1f M\n", "floor walking one picture", sp / beats / 1e3, ss / 1e6
     printf "%-38s %12.1f k %14.1f M\n", "empty floor", fp / beats / 1e3, fs / 1e6
     b = gp / sp; s = gs / fs

@@ -13,12 +13,14 @@ namespace {
 // The families asked for that this machine has, in their order. Qt asks
 // fontconfig to resolve a family it does not have as an alias before it
 // tries the next one, a match that costs a millisecond or two per font
-// before the window can show; a family it has is found by name.
+// before the window can show; a family it has is found by name. Each is
+// looked up by its name (a family has styles only if installed): the list
+// of every family, sorted and built as strings, would cost more than all
+// the lookups together on a desktop with many fonts.
 QStringList installed(const QStringList& families) {
-    static const QStringList have = QFontDatabase::families();
     QStringList kept;
     for (const QString& f : families) {
-        if (have.contains(f, Qt::CaseInsensitive)) kept.append(f);
+        if (!QFontDatabase::styles(f).isEmpty()) kept.append(f);
     }
     return kept.isEmpty() ? families : kept;
 }
@@ -35,6 +37,10 @@ QFont font_for(const font_choice& design) {
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0F / 72.0F)));
     font.setBold(design.bold);
     font.setItalic(design.italic);
+    // The game's texts are Latin, which every face in the list has: a font
+    // that may merge in glyphs from others first asks fontconfig for every
+    // face that could stand in for it, sorted, before it draws anything.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
