@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the sixteen GIF pictures from their XPM sources (Qt reads GIF but cannot
+# Makes the GIF pictures from their XPM sources (Qt reads GIF but cannot
 # write it), and the desktop icon from the player's picture: a scalable SVG and
 # PNGs at the usual sizes, scaled without smoothing so the pixels stay sharp.
 # Needs ImageMagick and python3: apt-get install imagemagick python3
