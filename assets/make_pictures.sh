@@ -14,5 +14,8 @@ done
 mkdir -p icons
 python3 xpm_to_svg.py qel_fron_01.xpm > icons/org.zorblat.Zorblat.svg
 for size in 16 24 32 48 64 128 256; do
-    "$convert_tool" qel_fron_01.xpm -filter point -resize "${size}x${size}" "icons/org.zorblat.Zorblat-$size.png"
+    # No time stamps in the PNG: the same source makes the same bytes.
+    "$convert_tool" qel_fron_01.xpm -filter point -resize "${size}x${size}" \
+        -define png:exclude-chunks=date,time +set date:create +set date:modify \
+        "icons/org.zorblat.Zorblat-$size.png"
 done
