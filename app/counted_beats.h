@@ -47,6 +47,7 @@ public:
     int ask_yes_no(const std::string& prompt, const std::string& title) override {
         return inner_.ask_yes_no(prompt, title);
     }
+    void announce(const std::string& words) override { inner_.announce(words); }
 
 private:
     platform::window& inner_;

@@ -11,6 +11,7 @@
 #include "core/enemy_roaming.h"
 #include "core/enemy_sprites.h"
 #include "core/player_control.h"
+#include "core/spoken_text.h"
 
 namespace app {
 
@@ -99,8 +100,19 @@ void game::key_down(std::int16_t key, std::int16_t /*shift: arrows with Shift ac
     core::key_down(*context_, key);
 }
 
-void game::click_thisgame() { help_form->show(); }
-void game::click_about() { about_form->show(); }
+// Opened, a text window is read out once: it opens without the focus, which
+// stays with the game, so a screen reader would not read it by itself.
+void game::click_thisgame() {
+    if (help_form->visible()) return;
+    help_form->show();
+    window_.announce(core::form_spoken(layout::help_form()));
+}
+
+void game::click_about() {
+    if (about_form->visible()) return;
+    about_form->show();
+    window_.announce(core::form_spoken(layout::about_form()));
+}
 
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }

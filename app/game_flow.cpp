@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "core/arena.h"
+#include "core/spoken_text.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ void game::choose_hit_points(platform::menu_item& item, platform::menu_item& fir
     // Runs the game timers even when pause stays ticked: a new game always runs.
     resume_game(core::flag_true);
     set_up();
+    window_.announce(core::new_game_spoken(state.hit_points));
 }
 
 void game::click_one() { choose_hit_points(*one, *two, *three); }
@@ -45,6 +47,7 @@ void game::click_pause() {
         pause->set_checked(true);
         resume_game(core::flag_false);
     }
+    window_.announce(core::pause_spoken(pause->checked()));
 }
 
 void game::click_exit() { program_.end(); }
@@ -53,6 +56,7 @@ void game::game_end(std::int16_t winner) {
     const char* title = winner == core::flag_true ? " [YOU WON!] " : " {YOU LOSE} ";
     if (window_.ask_yes_no("Do you want to play again?", title) == platform::answer_yes) {
         set_up();  // timers and menu stay: the new game goes on in the same flow state
+        window_.announce(core::new_game_spoken(state.hit_points));
     } else {
         program_.end();
     }

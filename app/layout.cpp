@@ -2,6 +2,7 @@
 #include "app/layout.h"
 
 #include "app/fonts.h"
+#include "core/spoken_text.h"
 
 namespace app::layout {
 
@@ -20,21 +21,38 @@ label_layout help_line(float top, float width, const char* text) {
 
 }  // namespace
 
-label_layout label1() { return position_label(384, 256, text_align::left); }
-
-label_layout label2(int i) {
-    switch (i) {
-        case 0: return position_label(3968, 4224, text_align::right);
-        case 1: return position_label(3968, 256, text_align::right);
-        default: return position_label(384, 4224, text_align::left);
-    }
+label_layout label1() {
+    label_layout l = position_label(384, 256, text_align::left);
+    l.spoken = core::player_spoken;
+    return l;
 }
 
-label_layout label3() { return label_layout{512, 64, 135, 165, text_align::left, fonts::hit_points, ""}; }
+label_layout label2(int i) {
+    label_layout l = i == 0   ? position_label(3968, 4224, text_align::right)
+                     : i == 1 ? position_label(3968, 256, text_align::right)
+                              : position_label(384, 4224, text_align::left);
+    l.spoken = [i](std::string_view text) { return core::enemy_spoken(i, text); };
+    return l;
+}
+
+// The hit points and the captures are heard as they change; the positions,
+// which change with every step, only when asked for.
+label_layout label3() {
+    label_layout l{512, 64, 135, 165, text_align::left, fonts::hit_points, ""};
+    l.spoken = core::hit_points_spoken;
+    l.announced = true;
+    return l;
+}
 
 label_layout label4() { return label_layout{4200, 600, 720, 120, text_align::left, fonts::capture, "captured"}; }
 
-label_layout label5() { return label_layout{4530, 795, 90, 120, text_align::centre, fonts::capture, ""}; }
+// Heard with its caption: "Captured 0 of 3".
+label_layout label5() {
+    label_layout l{4530, 795, 90, 120, text_align::centre, fonts::capture, ""};
+    l.spoken = core::captured_spoken;
+    l.announced = true;
+    return l;
+}
 
 platform::form_layout help_form() {
     return platform::form_layout{

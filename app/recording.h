@@ -75,6 +75,7 @@ public:
     platform::form& add_form(const platform::form_layout& design) override { return inner_.add_form(design); }
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    void announce(const std::string& words) override { inner_.announce(words); }
 
 private:
     // A new event begins: the last one is written.

@@ -103,6 +103,13 @@ struct label_layout {
     text_align align = text_align::left;
     font_choice font;
     std::string caption;
+    // What a screen reader says for the label, made from its caption when the
+    // reader asks (the labels change with every step); none: the caption itself.
+    // The visible text is the caption either way.
+    std::function<std::string(std::string_view caption)> spoken = nullptr;
+    // Each change of the caption is spoken as it happens, without the focus
+    // moving: for the few labels whose changes matter in play.
+    bool announced = false;
 };
 
 // A fixed-size tool window with a close button only, not shown in the taskbar.
@@ -170,6 +177,9 @@ public:
     // Modal, no icon, buttons Yes and No; answer_yes or answer_no. While it is
     // open no game event is delivered.
     virtual int ask_yes_no(const std::string& prompt, const std::string& title) = 0;
+    // Says the words through the desktop's screen reader, if one listens, at
+    // once and without taking the focus or showing anything.
+    virtual void announce(const std::string& words) = 0;
 };
 
 class program {

@@ -45,6 +45,8 @@ public:
     explicit label(const platform::label_layout& s) : design(s), text(s.caption) {}
     void set_caption(std::string_view t) override;
     std::string caption() const override { return text; }
+    // What a screen reader hears for it now.
+    std::string spoken() const { return design.spoken ? design.spoken(text) : text; }
 
     platform::label_layout design;
     std::string text;
@@ -135,6 +137,7 @@ public:
     platform::form& add_form(const platform::form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    void announce(const std::string& words) override { announced.push_back(words); }
 
     // Test side.
     void key(std::int16_t code, std::int16_t shift = 0);
@@ -161,6 +164,9 @@ public:
     std::vector<box_record> boxes;
     int boxes_open = 0;
     int most_boxes_open = 0;
+    // Every announcement, in order. The labels whose changes are announced
+    // (design.announced) are heard through the platform's own labels, not here.
+    std::vector<std::string> announced;
     long captions() const;
     long picture_loads() const;
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
@@ -39,6 +40,7 @@ host_window::host_window(const window_layout& design)
     surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));
     setCentralWidget(surface_);
     menuBar()->setFocusPolicy(Qt::NoFocus);
+    announcer_ = new announcer(this);
     move(to_pixels(design.screen_left), to_pixels(design.screen_top));
 }
 
@@ -171,6 +173,8 @@ int host_window::watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no) 
     setFocus();
     return box.clickedButton() == &yes ? answer_yes : answer_no;
 }
+
+void host_window::announce(const std::string& words) { announcer_->say(words); }
 
 void host_window::start() {
     setFixedSize(sizeHint());

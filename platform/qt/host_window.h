@@ -28,6 +28,7 @@ class QPushButton;
 
 namespace platform::qt {
 
+class announcer;
 class arena_sprite;
 class drawing_surface;
 class menu_action;
@@ -56,6 +57,7 @@ public:
     platform::form& add_form(const form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    void announce(const std::string& words) override;
 
     // What the program's end does once its windows are hidden: by default the
     // application quits with status 0.
@@ -104,6 +106,7 @@ private:
     heartbeat heartbeat_;
     picture_files pictures_;
     drawing_surface* surface_ = nullptr;
+    announcer* announcer_ = nullptr;
     std::vector<std::unique_ptr<arena_sprite>> sprites_;
     std::vector<std::unique_ptr<menu_action>> items_;
     std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null

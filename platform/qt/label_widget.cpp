@@ -7,12 +7,15 @@
 #include <QPaintEvent>
 #include <QRegion>
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/label_accessible.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
 
 label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel(parent), design_(design) {
+    label_accessible::install();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(font_for(design.font));
@@ -46,6 +49,9 @@ void label_widget::set_caption(std::string_view text) {
     setText(QString::fromStdString(caption_));
     lefts_before_.swap(lefts_);
     place();
+    if (design_.announced) {  // rare: the hit points and the captures
+        if (announcer* a = announcer::of(this)) a->say_label(QString::fromStdString(spoken()));
+    }
     if (!drawn_by_parent_) return;
     // The label paints nothing of its own: the surface repaints where the
     // text changed, and only there when the text keeps its place and length.
@@ -62,6 +68,8 @@ void label_widget::set_caption(std::string_view text) {
         surface->update(reach(lefts_before_, i, glyph_for(before[i])).united(reach(lefts_, i, glyph_for(now[i]))));
     }
 }
+
+std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
 
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;

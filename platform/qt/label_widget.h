@@ -21,6 +21,8 @@ public:
     label_widget(QWidget* parent, const label_layout& design);
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
+    // What a screen reader says for the label: its design's words for the caption, else the caption.
+    std::string spoken() const;
 
     // From now on the widget beneath draws the text, in its own paint pass,
     // by calling draw(); the label itself paints nothing, but stays a real

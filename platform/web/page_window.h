@@ -55,6 +55,9 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     // Waits, the page running on, until the <dialog> is answered.
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    // The page's labels are DOM text a screen reader reads as it is; what the
+    // game announces in play is not yet said on the page.
+    void announce(const std::string& /*words*/) override {}
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+namespace platform::qt {
+
+namespace {
+
+class notification final : public QAccessibleWidget {
+public:
+    explicit notification(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* notification_for(const QString& /*class_name*/, QObject* object) {
+    if (auto* a = dynamic_cast<announcer*>(object)) return new notification(a);
+    return nullptr;
+}
+
+void add(QString& to, const QString& words) {
+    if (words.isEmpty()) return;
+    if (!to.isEmpty()) to += QStringLiteral(". ");
+    to += words;
+}
+
+}  // namespace
+
+announcer::announcer(QWidget* window) {
+    // Qt asks the factories installed last first, so this one is asked
+    // before Qt's own for a plain widget.
+    QAccessible::installFactory(notification_for);
+    setParent(window);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);  // nothing on the screen: it only speaks
+    hide();
+}
+
+// Nothing is said before the window shows: set-up writes every label then.
+void announcer::say(const std::string& words) {
+    if (!window()->isVisible()) return;
+    add(game_words_, QString::fromStdString(words));
+    if (!flush_pending_) QTimer::singleShot(0, this, [this] { flush(); });
+    flush_pending_ = true;
+}
+
+void announcer::say_label(const QString& words) {
+    if (!window()->isVisible()) return;
+    add(label_words_, words);
+    if (!flush_pending_) QTimer::singleShot(0, this, [this] { flush(); });
+    flush_pending_ = true;
+}
+
+void announcer::flush() {
+    flush_pending_ = false;
+    const QString words = game_words_.isEmpty() ? label_words_ : game_words_;
+    game_words_.clear();
+    label_words_.clear();
+    if (words.isEmpty()) return;
+    // Shown anew each time: a screen reader speaks a notification as it shows.
+    hide();
+    setAccessibleName(words);
+    show();
+    last_words_ = words;
+    ++times_said_;
+}
+
+announcer* announcer::of(const QWidget* widget) {
+    const QWidget* top = widget ? widget->window() : nullptr;
+    if (!top) return nullptr;
+    for (QObject* child : top->children()) {
+        if (auto* a = dynamic_cast<announcer*>(child)) return a;
+    }
+    return nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Speaks for the game window through the desktop's screen reader without
+// taking the focus from the game: an invisible child of the window whose
+// accessible role is a notification, shown anew with the words as its name.
+// Orca speaks a notification as it shows; with Qt 6.4 it cannot speak a
+// change of the window's own name or description, which Qt's bridge sends
+// without the new text.
+
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+namespace platform::qt {
+
+class announcer final : public QWidget {
+public:
+    explicit announcer(QWidget* window);
+
+    // What happens in play, heard when the event that made it is over: all
+    // that one event said, at once, so that no part cuts off another. What
+    // the game says of an event stands for the label changes that came with
+    // it (a new game resets the hit points and the captures).
+    void say(const std::string& words);
+    void say_label(const QString& words);
+    // The announcer of the game window this widget is on, or null.
+    static announcer* of(const QWidget* widget);
+    // What it said last, and how many times it spoke.
+    const QString& last_words() const { return last_words_; }
+    long times_said() const { return times_said_; }
+
+private:
+    void flush();
+
+    QString game_words_;
+    QString label_words_;
+    bool flush_pending_ = false;
+    QString last_words_;
+    long times_said_ = 0;
+};
+
+}  // namespace platform::qt

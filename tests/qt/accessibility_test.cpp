@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a screen reader meets it: what its labels say and show, and
+// what it announces in play, through Qt's own accessibility interfaces.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "platform/qt/announcer.h"
+#include "platform/qt/drawing_surface.h"
+#include "tests/qt/qt_support.h"
+
+namespace {
+
+using qt_support::qt_game;
+
+// What the window's announcer said, one entry each time it spoke.
+struct heard {
+    explicit heard(qt_game& g) : a(*platform::qt::announcer::of(&g.window)) {}
+    // Lets the event that spoke end, then takes what it said, if anything.
+    heard& operator()() {
+        QApplication::processEvents();
+        if (a.times_said() != times) said.push_back(a.last_words());
+        times = a.times_said();
+        return *this;
+    }
+    const platform::qt::announcer& a;
+    long times = 0;
+    std::vector<QString> said;
+};
+
+std::vector<QAccessibleInterface*> labels_of(qt_game& g) {
+    std::vector<QAccessibleInterface*> found;
+    for (QLabel* l : g.window.surface_widget().findChildren<QLabel*>()) {
+        found.push_back(QAccessible::queryAccessibleInterface(l));
+    }
+    return found;
+}
+
+TEST(qt_accessibility, labels_are_named_for_what_they_are_and_keep_their_text) {
+    qt_game g;
+    g.window.start();
+    g.window.find_action("2")->trigger();
+    const auto labels = labels_of(g);
+    ASSERT_EQ(labels.size(), 7U);
+    const char* const names[] = {"Player at 512, 512",   "Enemy 1 at 3584, 3584", "Enemy 2 at 512, 3584",
+                                 "Enemy 3 at 3584, 512", "Hit points 2",          "captured",
+                                 "Captured 0 of 3"};
+    const char* const shown[] = {" 512, 512",    " 3584, 3584", " 512, 3584", " 3584, 512",
+                                 "HitPoint:  2", "captured",    " 0/3"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i]->role(), QAccessible::StaticText);
+        EXPECT_EQ(labels[i]->text(QAccessible::Name), names[i]);
+        QAccessibleTextInterface* text = labels[i]->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), shown[i]);
+        EXPECT_EQ(text->text(0, -1), shown[i]);
+    }
+}
+
+TEST(qt_accessibility, what_an_event_says_is_heard_once_it_is_over_without_the_focus_moving) {
+    qt_game g;
+    g.window.start();
+    heard h(g);
+    g.window.find_action("3")->trigger();
+    h();
+    g.window.find_action("Pause")->trigger();
+    h();
+    const QImage before = g.client();
+    // A hit point lost and a capture in one event are heard together.
+    g.game.Label3->set_caption("HitPoint:  2");
+    g.game.Label5->set_caption(" 1/3");
+    g.game.Label1->set_caption(" 512, 576");  // a step: silent
+    h();
+    g.game.Label3->set_caption("HitPoint:  2");  // the same text again: nothing new to hear
+    g.game.Label2[0]->set_caption(" 3584, 3520");
+    h();
+    g.game.Label1->set_caption(" 512, 512");
+    g.game.Label2[0]->set_caption(" 3584, 3584");
+    g.game.Label3->set_caption("HitPoint:  3");
+    g.game.Label5->set_caption(" 0/3");
+    h();
+    EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "Paused", "Hit points 2. Captured 1 of 3",
+                                            "Hit points 3. Captured 0 of 3"}));
+    EXPECT_EQ(QApplication::focusWidget(), &g.window);
+    EXPECT_EQ(g.client(), before) << "the announcements show nothing";
+    // On the bus: a notification, shown, whose name is the words.
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(const_cast<platform::qt::announcer*>(&h.a));
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), "Hit points 3. Captured 0 of 3");
+    EXPECT_FALSE(notice->state().invisible);
+    EXPECT_FALSE(notice->state().focusable);
+    EXPECT_EQ(notice->rect().size(), QSize(0, 0));
+}
+
+TEST(qt_accessibility, a_new_game_says_its_hit_points_rather_than_each_label_it_resets) {
+    qt_game g;
+    g.window.start();
+    heard h(g);
+    g.window.find_action("3")->trigger();
+    h();
+    g.game.Label5->set_caption(" 2/3");
+    h();
+    g.window.find_action("1")->trigger();  // the hit points and the captures both change
+    h();
+    EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "Captured 2 of 3", "New game, 1 hit point"}));
+}
+
+TEST(qt_accessibility, nothing_is_announced_before_the_window_shows) {
+    qt_game g;  // set-up writes every label before the window shows
+    QApplication::processEvents();
+    EXPECT_EQ(platform::qt::announcer::of(&g.window)->times_said(), 0);
+}
+
+}  // namespace
