@@ -4,8 +4,11 @@
 #include "app/menu_items.h"
 
 #include <array>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -57,8 +60,20 @@ std::string quoted(std::string_view text) {
 }
 
 // In the C locale whatever the program's: Qt takes the user's, whose
-// decimal point may be a comma for printf and strtof.
+// decimal point may be a comma for printf and strtof. While the point is a
+// point, as in the C locale, printf and strtof write and read the very same
+// text as a stream of the C locale, at a fraction of its cost.
+bool point_is_a_point() {
+    const std::lconv* numbers = std::localeconv();
+    return numbers && numbers->decimal_point && std::strcmp(numbers->decimal_point, ".") == 0;
+}
+
 std::string fixed_text(float value, int digits) {
+    if (point_is_a_point()) {
+        char text[256];  // the longest: 39 digits, a point and 149 more
+        const int n = std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(value));
+        if (n > 0 && static_cast<std::size_t>(n) < sizeof text) return std::string(text, static_cast<std::size_t>(n));
+    }
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << std::fixed << std::setprecision(digits) << value;
@@ -66,9 +81,11 @@ std::string fixed_text(float value, int digits) {
 }
 
 // The float a fixed text of our own reads as. It is always a well-formed
-// number, so the stream's failure flag is not asked: a C++ library may set it
-// for a subnormal result (strtof's ERANGE) while it keeps the value read.
+// number, so no failure is asked: strtof sets ERANGE for a subnormal result,
+// and a C++ library may then set the stream's failure flag, while both keep
+// the value read.
 float read_fixed(const std::string& text) {
+    if (point_is_a_point()) return std::strtof(text.c_str(), nullptr);
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     float back = 0;
@@ -110,6 +127,22 @@ std::optional<float> parse_fraction(std::string_view word) {
     return value;
 }
 
+namespace {
+
+// The text of this many digits after the point that reads back as the value, or nothing.
+std::optional<std::string> text_with(float value, int digits) {
+    std::string nearest = fixed_text(value, digits);
+    const float back = read_fixed(nearest);
+    if (back == value) return nearest;
+    if (std::fabs(back) < std::fabs(value)) {
+        std::string further = one_digit_up(nearest);
+        if (read_fixed(further) == value) return further;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string fraction_text(float value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return std::signbit(value) ? "-inf" : "inf";
@@ -118,17 +151,28 @@ std::string fraction_text(float value) {
     // rounded from the value's exact decimal expansion, the nearest text of
     // that length. Where that reads as a smaller float, the text one digit
     // further out may still read back: at a power of two the floats below lie
-    // twice as close as those above. 149 digits write any float exactly.
-    for (int digits = 0; digits < 149; ++digits) {
-        const std::string nearest = fixed_text(value, digits);
-        const float back = read_fixed(nearest);
-        if (back == value) return nearest;
-        if (std::fabs(back) < std::fabs(value)) {
-            std::string further = one_digit_up(nearest);
-            if (read_fixed(further) == value) return further;
+    // twice as close as those above.
+    //
+    // A count that reads back, every longer one does, so the fewest is
+    // searched by halves: from the zeros that must follow the point (below
+    // 10^-z no shorter text but 0 is near) to nine significant digits, which
+    // any float needs at most; 149 digits write any float exactly.
+    const double magnitude = std::fabs(static_cast<double>(value));
+    int low = magnitude > 0 && magnitude < 1 ? static_cast<int>(std::floor(-std::log10(magnitude))) : 0;
+    int high = low + 9;
+    std::optional<std::string> found = text_with(value, high);
+    while (!found && high < 149) found = text_with(value, ++high);
+    if (!found) return fixed_text(value, 149);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (auto shorter = text_with(value, middle)) {
+            found = std::move(shorter);
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
-    return fixed_text(value, 149);
+    return *found;
 }
 
 parsed_line parse_line(std::string_view line) {
