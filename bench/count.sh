@@ -17,7 +17,9 @@
 #     which reads the recording first, is printed beside it;
 #   - an end-of-game box stands for a second and a half in play-back, with
 #     the clock held: what it costs is not play, and is left out of the count
-#     (ask_yes_no is collected by neither side).
+#     (ask_yes_no is collected by neither side); so is the play-back's reading
+#     of its file, a line at a time as the beats come (read_event), which a
+#     game played by hand never does.
 #
 # Prints instructions per beat of play and per start-up, the ratios, and
 # whether they meet their budgets. With KEEP=folder the callgrind files stay
@@ -56,7 +58,8 @@ count() {
     valgrind --tool=callgrind --callgrind-out-file="$work/$name" \
         --dump-before='platform::qt::heartbeat::start*' \
         --dump-before='platform::qt::qt_program::end*' --dump-before='*end_of_play*' \
-        --toggle-collect='platform::qt::host_window::ask_yes_no*' --collect-atstart=yes \
+        --toggle-collect='platform::qt::host_window::ask_yes_no*' --toggle-collect='app::*read_event*' \
+        --collect-atstart=yes \
         "$@" >"$work/$name.out" 2>"$work/$name.err" &
     pids+=($!)
     printf -v "pid_$name" '%s' "$!"

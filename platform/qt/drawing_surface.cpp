@@ -27,7 +27,7 @@ constexpr int band_rows = 64;
 }  // namespace
 
 drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
-    : QWidget(parent), image_(width_px, height_px, QImage::Format_RGB32) {
+    : QWidget(parent), image_(width_px, height_px, QImage::Format_RGB32), width_px_(width_px), height_px_(height_px) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
@@ -60,7 +60,7 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
 void drawing_surface::set_point(float x, float y, rgb colour) {
     const int px = to_pixels(x);
     const int py = to_pixels(y);
-    if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return;
+    if (px < 0 || py < 0 || px >= width_px_ || py >= height_px_) return;
     // A bullet sets sixteen points a step: the row's own pixels, not
     // QImage::setPixel, which looks at the format and the bounds each time.
     reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = to_qrgb(colour);

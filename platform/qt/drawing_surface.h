@@ -56,6 +56,8 @@ private:
     std::vector<item> items_;
     std::vector<label_widget*> labels_;
     QImage image_;
+    int width_px_ = 0;  // the image's, kept for the bounds test of every point
+    int height_px_ = 0;
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
     std::size_t asked_count_ = 0;

@@ -107,12 +107,14 @@ QPointF label_widget::origin(const QList<qreal>& lefts, qsizetype k) const {
     return {x() + text_left(lefts.back()) + lefts[k], y() + ascent_};
 }
 
-// The pixels a glyph at character k may touch: its box and its ink, and a
-// pixel all round for the blending at their edges.
+// The pixels a glyph at character k may touch: its ink, and a pixel all
+// round for the blending at its edges and a hinted outline's shift. A
+// glyph's neighbours' ink stays clear of it, so a changed digit redraws
+// only itself.
 QRect label_widget::reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const {
     const QPointF at = origin(lefts, k);
-    const QRectF cell(at.x(), y(), lefts[k + 1] - lefts[k], line_px_);
-    return cell.united(g.bounds.translated(at)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (g.bounds.isEmpty()) return QRect(at.toPoint(), QSize(1, 1));  // a space: no ink
+    return g.bounds.translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 // In a fixed-pitch font the text is its characters side by side, each
