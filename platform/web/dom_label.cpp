@@ -23,7 +23,8 @@ std::string css_families(const font_choice& font) {
     return css + (font.fixed_pitch ? "monospace" : "sans-serif");
 }
 
-dom_label::dom_label(int id, int panel, const label_layout& design) : id_(id), caption_(design.caption) {
+dom_label::dom_label(int id, int panel, const label_layout& design, page_announcer& announcer)
+    : id_(id), caption_(design.caption), spoken_(design.spoken), announced_(design.announced), announcer_(announcer) {
     const int left = to_pixels(design.left);
     const int right = to_pixels(design.left + design.width);
     int anchor = left;
@@ -38,12 +39,23 @@ dom_label::dom_label(int id, int panel, const label_layout& design) : id_(id), c
     zorblat_add_label(id_, panel, anchor, to_pixels(design.top), align, font_pixels(design.font.points),
                       design.font.bold ? 1 : 0, design.font.italic ? 1 : 0, css_families(design.font).c_str(),
                       caption_.c_str());
+    show(false);
+}
+
+void dom_label::show(bool changed) const {
+    if (!spoken_) {
+        zorblat_label_text(id_, caption_.c_str(), nullptr);
+        return;
+    }
+    const std::string spoken = spoken_(caption_);
+    zorblat_label_text(id_, caption_.c_str(), spoken.c_str());
+    if (announced_ && changed) announcer_.say_label(spoken);
 }
 
 void dom_label::set_caption(std::string_view text) {
     if (text == caption_) return;  // the same text: the page is not touched
     caption_ = std::string(text);
-    zorblat_label_text(id_, caption_.c_str());
+    show(true);
 }
 
 }  // namespace platform::web

@@ -4,22 +4,30 @@
 // screen readers alike. It keeps the edge its alignment names (left, right
 // or centre) as its text changes: the page's CSS anchors it there.
 
+#include <functional>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/web/page_announcer.h"
 
 namespace platform::web {
 
 class dom_label final : public platform::label {
 public:
-    // panel -1: on the arena.
-    dom_label(int id, int panel, const label_layout& design);
+    // panel -1: on the arena. An announced label's changes are said through the announcer.
+    dom_label(int id, int panel, const label_layout& design, page_announcer& announcer);
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
 
 private:
+    // The text and its spoken words on the page; a change of an announced label is said too.
+    void show(bool changed) const;
+
     int id_;
     std::string caption_;
+    std::function<std::string(std::string_view)> spoken_;
+    bool announced_;
+    page_announcer& announcer_;
 };
 
 // A font's size in pixels, as at 96 dots to the inch: 9.75 points are 13 pixels.

@@ -26,7 +26,10 @@ int zorblat_make_picture(const std::uint8_t* rgba, int width, int height);
 // panel -1 is the arena. families: a CSS font-family list.
 void zorblat_add_label(int label, int panel, int left, int top, int align, int font_px, int bold, int italic,
                        const char* families, const char* text);
-void zorblat_label_text(int label, const char* text);
+// spoken: what a screen reader says for it (its aria-label), or null for the text itself.
+void zorblat_label_text(int label, const char* text, const char* spoken);
+// Says the words through the page's live region.
+void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.
 void zorblat_add_menu(int item, int parent, const char* caption, const char* shortcut, int opens_menu);
 void zorblat_menu_state(int item, int checked, int enabled);

@@ -357,7 +357,18 @@ mergeInto(LibraryManager.library, {
     page.labels[label] = span;
   },
   zorblat_label_text__deps: ['$zorblatPage'],
-  zorblat_label_text: function (label, text) { zorblatPage.labels[label].textContent = UTF8ToString(text); },
+  zorblat_label_text: function (label, text, spoken) {
+    var span = zorblatPage.labels[label];
+    span.textContent = UTF8ToString(text);
+    if (spoken) span.setAttribute('aria-label', UTF8ToString(spoken));
+  },
+
+  zorblat_announce: function (words) {
+    var region = document.getElementById('announcer');
+    // The same words again are a new announcement: the region is emptied first.
+    region.textContent = '';
+    region.textContent = UTF8ToString(words);
+  },
 
   zorblat_add_menu__deps: ['$zorblatPage'],
   zorblat_add_menu: function (id, parent, caption, shortcut, opensMenu) {

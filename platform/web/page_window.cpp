@@ -48,7 +48,7 @@ platform::sprite& page_window::add_sprite(bool builtin_picture) {
 }
 
 platform::label& page_window::add_label(const label_layout& design) {
-    labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), -1, design));
+    labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), -1, design, announcer_));
     return *labels_.back();
 }
 
@@ -77,7 +77,7 @@ platform::form& page_window::add_form(const form_layout& design) {
     const int id = static_cast<int>(panels_.size());
     zorblat_add_panel(id, design.caption.c_str(), to_pixels(design.width), to_pixels(design.height));
     for (const auto& l : design.labels) {
-        labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), id, l));
+        labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), id, l, announcer_));
     }
     panels_.push_back(std::make_unique<page_panel>(id));
     return *panels_.back();
@@ -103,6 +103,7 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
 void page_window::deliver(const std::function<void()>& handler) {
     if (ended_ || box_open_) return;
     handler();
+    announcer_.flush();
 }
 
 void page_window::end() {

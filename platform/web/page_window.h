@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/web/canvas_surface.h"
+#include "platform/web/page_announcer.h"
 
 namespace platform::web {
 
@@ -55,9 +56,8 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     // Waits, the page running on, until the <dialog> is answered.
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
-    // The page's labels are DOM text a screen reader reads as it is; what the
-    // game announces in play is not yet said on the page.
-    void announce(const std::string& /*words*/) override {}
+    // Through the page's live region, once the event under way is over.
+    void announce(const std::string& words) override { announcer_.say(words); }
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
@@ -83,6 +83,7 @@ private:
     platform::clock clock_;
     canvas_surface surface_;
     picture_rules pictures_;
+    page_announcer announcer_;
     std::vector<std::unique_ptr<page_sprite>> sprites_;
     std::vector<std::unique_ptr<dom_label>> labels_;
     std::vector<std::unique_ptr<page_menu_item>> items_;

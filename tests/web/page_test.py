@@ -141,6 +141,10 @@ try:
         fail('console errors on loading: %r' % errors)
     if labels() != START[:1] + START[1:] + ['HitPoint:  3', 'captured', ' 0/3']:
         fail('the labels at start read %r' % labels())
+    spoken = js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.getAttribute('aria-label'))")
+    if spoken != ['Player at 512, 512', 'Enemy 1 at 3584, 3584', 'Enemy 2 at 512, 3584', 'Enemy 3 at 3584, 512',
+                  'Hit points 3', None, 'Captured 0 of 3']:
+        fail('the labels are named %r for a screen reader' % spoken)
     if item('Pause') != ['false', 'true']:
         fail('Pause is not disabled before the first game: %r' % item('Pause'))
 
@@ -150,6 +154,8 @@ try:
     if item('Pause')[1] != 'false' or js("return document.querySelectorAll('.menu:not([hidden])').length") != 0:
         fail('the game did not start, or its menus stayed open')
     wait_for('the enemies to roam', lambda: labels()[1:4] != START[1:])
+    if js("return document.getElementById('announcer').textContent") != 'New game, 3 hit points':
+        fail('the new game was announced as %r' % js("return document.getElementById('announcer').textContent"))
 
     # --- arrows: the first press turns, the next steps, 64 twips at a time
     keys(Keys.ARROW_RIGHT)
@@ -180,6 +186,8 @@ try:
         time.sleep(0.3)
         keys(Keys.ARROW_RIGHT)  # and this one steps
         wait_for('a step with %s open' % panel, lambda: labels()[0] != before)
+    if screenshot:
+        driver.save_screenshot(screenshot)
     if js("return document.querySelector('.panel .label').textContent") != 'Use the arrow keys to move.':
         fail('the help panel reads %r' % js("return document.querySelector('.panel').textContent"))
 
