@@ -3,23 +3,35 @@
 // A small text window: a fixed-size tool window owned by the game window,
 // shown without blocking. Its close button hides it.
 
+#include <functional>
+
 #include <QWidget>
 
 #include "platform/platform.h"
+
+class QKeyEvent;
 
 namespace platform::qt {
 
 // Its labels are made when it first shows: most games never open it, and
 // their fonts then cost nothing.
+//
+// It has nothing to type into. On X11 it opens without taking the keyboard;
+// a Wayland compositor gives it the keyboard anyway, so every key that
+// reaches it goes on to the game window's own key handling.
 class form_window final : public QWidget, public platform::form {
 public:
-    form_window(QWidget* owner, const form_layout& design);
+    form_window(QWidget* owner, const form_layout& design, std::function<void(QKeyEvent*)> on_key);
     void show() override;
     void hide() override { QWidget::hide(); }
     bool visible() const override { return isVisible(); }
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     form_layout design_;
+    std::function<void(QKeyEvent*)> on_key_;
     bool built_ = false;
 };
 

@@ -4,28 +4,54 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
+#include "platform/qt/exposure_watch.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
 #include "platform/qt/units.h"
+#include "platform/qt/window_flags.h"
 
 namespace platform::qt {
 
+namespace {
+
+constexpr Qt::WindowStates forced_sizes = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The box's text is short and the box as narrow as it: it is made wide
+// enough besides for its whole title, as the widest title bar of those
+// tried shows it (Qt's own on Wayland).
+void make_room_for_title(QMessageBox& box) {
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    title_font.setPixelSize(title_bar_text_px);
+    const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + title_bar_room_px;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
+}  // namespace
+
 host_window::host_window(const window_layout& design)
-    : QMainWindow(nullptr, Qt::Tool),
+    : QMainWindow(nullptr, close_button_only(Qt::Tool)),
       gate_([this] {
           if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -81,6 +107,10 @@ platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, con
     } else {
         action = parent_menu ? parent_menu->addAction(text) : menuBar()->addAction(text);
         if (!shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
+        // Help and About may have the keyboard (on Wayland they take it):
+        // the shortcuts work from them as from the game window. A box that
+        // is open still keeps them from working, as it is modal.
+        action->setShortcutContext(Qt::ApplicationShortcut);
     }
     items_.push_back(std::make_unique<menu_action>(action));
     item_menus_.push_back(own_menu);
@@ -102,7 +132,9 @@ platform::timer& host_window::add_timer(int interval_ms, std::function<void()> o
     return clock_.add(interval_ms, std::move(on_timer));
 }
 
-platform::form& host_window::add_form(const form_layout& design) { return *new form_window(this, design); }
+platform::form& host_window::add_form(const form_layout& design) {
+    return *new form_window(this, design, [this](QKeyEvent* e) { key_from_form(e); });
+}
 
 void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
     key_handler_ = std::move(handler);
@@ -110,7 +142,8 @@ void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
 
 int host_window::ask_yes_no(const std::string& prompt, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, this);
+                    QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    make_room_for_title(box);
     // Buttons of our own rather than the standard ones: those look for an
     // icon in the desktop's icon theme, which reads the theme's whole index
     // into memory the first time a box opens.
@@ -177,8 +210,22 @@ int host_window::watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no) 
 void host_window::announce(const std::string& words) { announcer_->say(words); }
 
 void host_window::start() {
-    setFixedSize(sizeHint());
+    own_size_ = sizeHint();
+    // The game has one size. On Wayland a compositor may maximise a window
+    // all the same (weston's Super+Shift+M does), and ends a client whose
+    // next frame is not the size it asked for: there the window may take any
+    // size it is given, and goes back to its own at once (resizeEvent,
+    // changeEvent). Elsewhere the window manager is told it cannot change.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setMinimumSize(own_size_);
+    } else {
+        setFixedSize(own_size_);
+    }
     show();
+    exposure_.emplace(*windowHandle(), [this](bool shown) {
+        exposed_ = shown;
+        shown_changed();
+    });
     destroyed_.emplace(*this, [this] { gate_.end(); });
     activateWindow();
     setFocus();
@@ -218,6 +265,22 @@ void host_window::key_press(QKeyEvent* e) {
     gate_.deliver([&] { key_handler_(key, shift); });
 }
 
+// A key pressed in Help or About: as if pressed here. A menu's access key
+// opens its menu, as the menu bar would for a key pressed here.
+void host_window::key_from_form(QKeyEvent* e) {
+    if (!exit_item_ && (e->modifiers() & Qt::AltModifier)) {
+        const QKeySequence pressed(e->keyCombination());
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == pressed) {
+                activateWindow();
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
+    }
+    key_press(e);
+}
+
 bool host_window::is_menu_shortcut(const QKeyEvent* e) const {
     const QKeySequence pressed(e->keyCombination());
     for (const auto& item : items_) {
@@ -245,10 +308,32 @@ bool host_window::ends_watching(const QKeyEvent* e) const {
 
 void host_window::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) {
-        minimised_ = isMinimized();
-        hold_clock();
+        // The game has one size: a desktop that maximises it or makes it
+        // full screen anyway gets it back as it was, and the game goes on.
+        if (windowState() & forced_sizes) {
+            QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~forced_sizes); });
+        }
+        shown_changed();
     }
     QMainWindow::changeEvent(e);
+}
+
+// A size the window did not ask for, from dragging its edge on Wayland: the
+// window goes back to its own once the compositor has settled, never while
+// it still has the window maximised (a frame of another size then would be
+// the protocol error the minimum size avoids).
+void host_window::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
+    constexpr int settle_ms = 250;
+    QTimer::singleShot(settle_ms, this, [this] {
+        if (size() != own_size_ && !(windowState() & forced_sizes)) resize(own_size_);
+    });
+}
+
+void host_window::shown_changed() {
+    minimised_ = isMinimized() || !exposed_;
+    hold_clock();
 }
 
 void host_window::hold_clock() { clock_.hold(box_open_ || minimised_); }

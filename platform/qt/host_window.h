@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/qt/destroyed_window.h"
 #include "platform/qt/event_gate.h"
+#include "platform/qt/exposure_watch.h"
 #include "platform/qt/heartbeat.h"
 #include "platform/qt/picture_files.h"
 
@@ -32,6 +33,11 @@ class announcer;
 class arena_sprite;
 class drawing_surface;
 class menu_action;
+
+// Qt's own title bar on Wayland: the pixel size of its title, and how much
+// wider than its title a window must be for the whole title to show.
+inline constexpr int title_bar_text_px = 14;
+inline constexpr int title_bar_room_px = 170;
 
 struct window_layout {
     const char* caption;
@@ -89,16 +95,20 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void key_press(QKeyEvent* e);
+    void key_from_form(QKeyEvent* e);
     bool is_menu_shortcut(const QKeyEvent* e) const;
     // Watching only: whether the key is a way out.
     bool ends_watching(const QKeyEvent* e) const;
     int watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no);
     // The clock is held while the box is open and while the window is
-    // minimised: a game nobody can see or answer does not go on.
+    // minimised or otherwise not shown: a game nobody can see or answer does
+    // not go on.
     void hold_clock();
+    void shown_changed();
     void heartbeat_at(clock::nanoseconds t);
 
     event_gate gate_;
@@ -113,8 +123,11 @@ private:
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;
+    std::optional<exposure_watch> exposure_;
     bool box_open_ = false;
-    bool minimised_ = false;
+    bool minimised_ = false;  // or not shown
+    bool exposed_ = true;
+    QSize own_size_;      // once started
     int box_answer_ = 0;  // boxes answer themselves with it, unless 0
     int box_shown_ms_ = 0;
     std::vector<std::int16_t> ending_keys_;           // watching only

@@ -33,14 +33,19 @@ std::string whole_screen_factors(const std::string& factors) {
     return out;
 }
 
+void round_scale_variables() {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) return;
+    // Qt takes these factors as given, whatever the policy.
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        const QByteArray factors = qgetenv(name);
+        if (!factors.isEmpty()) qputenv(name, whole_screen_factors(factors.toStdString()).c_str());
+    }
+}
+
 void round_scale_to_whole_pixels() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) return;
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // Qt takes these factors as given, whatever the policy.
-    const QByteArray screens = qgetenv("QT_SCREEN_SCALE_FACTORS");
-    if (!screens.isEmpty()) {
-        qputenv("QT_SCREEN_SCALE_FACTORS", whole_screen_factors(screens.toStdString()).c_str());
-    }
+    round_scale_variables();
 }
 
 }  // namespace platform::qt

@@ -5,8 +5,11 @@
 // shape. The desktop's scale factor is rounded to a whole number instead (1.5
 // becomes 2), whether it comes from the screen's dots per inch or from the
 // per-screen factors a desktop hands Qt applications in QT_SCREEN_SCALE_FACTORS,
-// unless the player chose Qt's rounding policy themselves. QT_SCALE_FACTOR,
-// the player's own enlargement, is applied as given.
+// unless the player chose Qt's rounding policy themselves. So is the player's
+// own enlargement, QT_SCALE_FACTOR: a player who asks for 1.5 wants a larger
+// game, and 2 gives one whose pixels stay square and even, where 1.5 would
+// draw every other pixel twice as wide. Choosing Qt's rounding policy keeps
+// every factor as given.
 
 #include <string>
 
@@ -16,7 +19,11 @@ namespace platform::qt {
 // least 1: "1.5;DP-1=2.25" becomes "2;DP-1=2". What is not a number is kept.
 std::string whole_screen_factors(const std::string& factors);
 
-// Call before the QApplication is made.
+// QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS rounded in the environment,
+// unless QT_SCALE_FACTOR_ROUNDING_POLICY is set.
+void round_scale_variables();
+
+// The policy and the variables; call before the QApplication is made.
 void round_scale_to_whole_pixels();
 
 }  // namespace platform::qt

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game window does for a player on a real desktop: the end-of-game
-// box answers only keys meant for it, Help and About never take the keyboard,
-// a minimised window holds the clock, and scale factors stay whole.
+// box answers only keys meant for it, Help and About never take the keyboard
+// and pass on every key that reaches them, every window has a close button
+// only, a minimised or unshown window holds the clock, and scale factors stay
+// whole.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +11,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/whole_scale.h"
+#include "platform/qt/window_flags.h"
 #include "tests/qt/qt_support.h"
 
 namespace {
@@ -168,21 +173,173 @@ TEST(desktop, help_and_about_show_without_taking_the_keyboard) {
     EXPECT_EQ(tools, 2);
 }
 
-TEST(desktop, a_minimised_window_holds_the_clock_and_a_restored_one_runs_it) {
+// Keys pressed on the game window and the same keys pressed on Help: the
+// game must receive the same codes, and the menus' keys must work alike.
+struct forwarding_window : qt_support::test_window {
+    forwarding_window() {
+        on_key_down([this](std::int16_t k, std::int16_t s) { keys.emplace_back(k, s); });
+        auto& game_menu = add_menu_item(nullptr, "&Game", "", nullptr);
+        add_menu_item(&game_menu, "&Pause", "Ctrl+P", [this] { ++pauses; });
+        add_menu_item(&game_menu, "E&xit", "Ctrl+X", [this] { ++exits; });
+        help = dynamic_cast<QWidget*>(&add_form({"Help", 3000, 1500, {}}));
+        start();
+        dynamic_cast<platform::form*>(help)->show();
+    }
+    std::vector<std::pair<int, int>> keys;
+    int pauses = 0;
+    int exits = 0;
+    QWidget* help = nullptr;
+};
+
+TEST(desktop, a_key_pressed_in_help_or_about_reaches_the_game_as_if_pressed_on_its_window) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, Qt::KeypadModifier},
+        {Qt::Key_A, Qt::NoModifier},    {Qt::Key_Escape, Qt::NoModifier},
+    };
+    forwarding_window on_game;
+    forwarding_window on_help;
+    for (const auto& [key, modifiers] : presses) {
+        QTest::keyClick(&on_game, key, modifiers);
+        QTest::keyClick(on_help.help, key, modifiers);
+    }
+    EXPECT_EQ(on_help.keys, on_game.keys);
+    EXPECT_EQ(on_help.keys.size(), std::size(presses) + 1) << "Shift is a key of its own";
+    EXPECT_FALSE(on_help.help->hasFocus());
+}
+
+TEST(desktop, the_menus_shortcuts_and_access_keys_work_from_help_and_about) {
+    forwarding_window w;
+    QApplication::setActiveWindow(w.help);  // as a Wayland compositor makes it
+    QTest::keyClick(w.help, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(w.help, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.pauses, 1);
+    EXPECT_EQ(w.exits, 1);
+    // Ctrl pressed alone is a key, as on the game window; the shortcuts are not.
+    const std::vector<std::pair<int, int>> ctrl_twice{{17, 2}, {17, 2}};
+    EXPECT_EQ(w.keys, ctrl_twice);
+    QTest::keyClick(w.help, Qt::Key_G, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+G opens the Game menu";
+    EXPECT_EQ(menu->title(), "&Game");
+    menu->close();
+}
+
+TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
+    qt_support::qt_game g;
+    g.window.start();
+    g.window.find_action("This game.")->trigger();
+    g.window.find_action("About.")->trigger();
+    std::vector<QWidget*> windows{&g.window};
+    for (auto* w : g.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) windows.push_back(w);
+    }
+    ASSERT_EQ(windows.size(), 3U);
+    const auto only_close = [](const QWidget& w) {
+        const Qt::WindowFlags f = w.windowFlags();
+        return (f & Qt::CustomizeWindowHint) && (f & Qt::WindowTitleHint) && (f & Qt::WindowCloseButtonHint) &&
+               !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+    };
+    for (auto* w : windows) EXPECT_TRUE(only_close(*w)) << w->windowTitle().toStdString();
+
+    // The end-of-game box too, and wide enough for its whole title where Qt
+    // draws the title bar itself.
+    for (const char* title : {" [YOU WON!] ", " {YOU LOSE} "}) {
+        bool checked = false;
+        QTimer::singleShot(100, &g.window, [&] {
+            auto* box = QApplication::activeModalWidget();
+            if (!box) return;
+            EXPECT_TRUE(only_close(*box)) << title;
+            QFont font = box->font();
+            font.setBold(true);
+            font.setPixelSize(platform::qt::title_bar_text_px);
+            EXPECT_GE(box->width(), QFontMetrics(font).horizontalAdvance(title) + platform::qt::title_bar_room_px)
+                << title;
+            checked = true;
+            qobject_cast<QMessageBox*>(box)->done(0);
+        });
+        g.window.ask_yes_no("Do you want to play again?", title);
+        EXPECT_TRUE(checked) << title;
+    }
+}
+
+// Two ways a desktop stops showing the window: minimising it (X11 tells the
+// window so), and no longer exposing it (all a Wayland compositor does: it
+// stops the frame callbacks, and Qt takes the window for unexposed).
+struct hiding {
+    const char* what;
+    std::function<void(QWidget&)> hide;
+    std::function<void(QWidget&)> show;
+};
+
+TEST(desktop, a_window_not_shown_holds_the_clock_and_a_shown_one_runs_it) {
+    const hiding ways[] = {
+        {"minimised", [](QWidget& w) { w.setWindowState(Qt::WindowMinimized); },
+         [](QWidget& w) { w.setWindowState(Qt::WindowNoState); }},
+        // Under the offscreen platform a hidden window is one no longer exposed.
+        {"no longer exposed", [](QWidget& w) { w.windowHandle()->hide(); },
+         [](QWidget& w) { w.windowHandle()->show(); }},
+    };
+    for (const auto& way : ways) {
+        qt_support::test_window w;
+        int beats = 0;
+        w.add_timer(1, [&] { ++beats; });
+        w.start();
+        QTest::qWait(200);
+        EXPECT_GT(beats, 0) << way.what;
+        way.hide(w);
+        const int at_hiding = beats;
+        QTest::qWait(400);
+        EXPECT_EQ(beats, at_hiding) << way.what << ": no timer fires";
+        way.show(w);
+        QTest::qWait(400);
+        EXPECT_GT(beats, at_hiding + 10) << way.what << ": the clock runs again once shown";
+        EXPECT_LT(beats, at_hiding + 40) << way.what << ": and the time not shown does not come out as a burst";
+    }
+}
+
+TEST(desktop, another_window_taking_the_keyboard_does_not_hold_the_clock) {
     qt_support::test_window w;
     int beats = 0;
     w.add_timer(1, [&] { ++beats; });
     w.start();
-    QTest::qWait(200);
-    EXPECT_GT(beats, 0);
-    w.setWindowState(Qt::WindowMinimized);
-    const int at_minimise = beats;
-    QTest::qWait(400);
-    EXPECT_EQ(beats, at_minimise) << "no timer fires while minimised";
-    w.setWindowState(Qt::WindowNoState);
-    QTest::qWait(400);
-    EXPECT_GT(beats, at_minimise + 10) << "the clock runs again once restored";
-    EXPECT_LT(beats, at_minimise + 40) << "and the time spent minimised does not come out as a burst";
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(w.isActiveWindow());
+    const int at_leaving = beats;
+    QTest::qWait(300);
+    EXPECT_GT(beats, at_leaving + 8);
+}
+
+TEST(desktop, a_maximised_window_goes_back_to_its_own_size) {
+    qt_support::test_window w;
+    w.start();
+    const QSize own = w.size();
+    w.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(100);
+    EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w.size(), own);
+}
+
+TEST(desktop, the_players_scale_factor_is_rounded_too_unless_the_rounding_policy_is_set) {
+    struct scale_case {
+        const char* factor;
+        const char* policy;  // or null
+        const char* expected;
+    };
+    const scale_case cases[] = {
+        {"1.5", nullptr, "2"}, {"2.5", nullptr, "3"},         {"1.25", nullptr, "1"},
+        {"3", nullptr, "3"},   {"1.5", "PassThrough", "1.5"},
+    };
+    for (const auto& c : cases) {
+        qputenv("QT_SCALE_FACTOR", c.factor);
+        if (c.policy) qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", c.policy);
+        platform::qt::round_scale_variables();
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.expected)) << c.factor << " " << (c.policy ? c.policy : "");
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    }
 }
 
 TEST(desktop, screen_scale_factors_are_rounded_to_whole_numbers) {
