@@ -56,6 +56,11 @@ void game::build_menus() {
         this->*e.item = &window_.add_menu_item(parent, std::string(e.caption), std::string(e.shortcut), on_click);
     }
     pause->set_enabled(false);
+    // What a screen reader makes of them: the hit points one choice, Pause on or off.
+    for (const menu_entry& e : menu_entries) {
+        if (e.hit_points > 0) (this->*e.item)->set_kind(platform::item_kind::choice);
+    }
+    pause->set_kind(platform::item_kind::toggle);
 }
 
 platform::menu_item* game::item_named(std::string_view name) const {

@@ -51,6 +51,13 @@ public:
     virtual int interval() const = 0;
 };
 
+// What an item is to a screen reader; it looks the same whatever its kind.
+enum class item_kind {
+    command,  // does something when clicked; an item without a click of its own opens a menu
+    toggle,   // on or off, as its check mark shows
+    choice,   // one of the items of its menu that exclude one another, ticked or not
+};
+
 class menu_item {
 public:
     virtual ~menu_item() = default;
@@ -59,6 +66,7 @@ public:
     virtual bool enabled() const = 0;
     // A disabled item and its shortcut do nothing.
     virtual void set_enabled(bool on) = 0;
+    virtual void set_kind(item_kind kind) = 0;
 };
 
 // The window's persistent drawing surface, under every control.

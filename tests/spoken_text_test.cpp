@@ -57,6 +57,15 @@ TEST_F(spoken_labels, name_what_they_show_and_only_the_counts_are_announced) {
     EXPECT_TRUE(label(game.Label5).design.announced);
 }
 
+TEST_F(spoken_labels, the_menus_say_the_hit_points_are_one_choice_and_pause_a_toggle) {
+    using platform::item_kind;
+    for (const char* name : {"1", "2", "3"}) EXPECT_EQ(window.item(name).kind, item_kind::choice) << name;
+    EXPECT_EQ(window.item("Pause").kind, item_kind::toggle);
+    for (const char* name : {"Game", "New", "Hitpoint", "Exit", "Help", "This game.", "About."}) {
+        EXPECT_EQ(window.item(name).kind, item_kind::command) << name;
+    }
+}
+
 using announcements = game_fixture;
 
 TEST_F(announcements, a_new_game_with_its_hit_points_pause_and_resume) {

@@ -59,6 +59,7 @@ public:
     void set_checked(bool on) override { checked_ = on; }
     bool enabled() const override { return enabled_; }
     void set_enabled(bool on) override { enabled_ = on; }
+    void set_kind(platform::item_kind k) override { kind = k; }
     // What a click from the menu does: nothing while disabled.
     void click() const;
     std::function<void()>* after_handler = nullptr;
@@ -67,6 +68,7 @@ public:
     std::string caption;
     std::string shortcut;
     std::function<void()> on_click;
+    platform::item_kind kind = platform::item_kind::command;
 
 private:
     bool checked_ = false;

@@ -23,6 +23,9 @@ public:
         enabled_ = on;
         show();
     }
+    // The page marks an item that has a check mark as a menuitemcheckbox;
+    // it does not yet tell a choice from a toggle.
+    void set_kind(item_kind /*kind*/) override {}
     // A click from the menu or its shortcut: nothing while disabled.
     void click() const {
         if (enabled_ && on_click_) on_click_();

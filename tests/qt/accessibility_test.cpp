@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 #include "platform/qt/announcer.h"
@@ -109,6 +113,81 @@ TEST(qt_accessibility, a_new_game_says_its_hit_points_rather_than_each_label_it_
     g.window.find_action("1")->trigger();  // the hit points and the captures both change
     h();
     EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "Captured 2 of 3", "New game, 1 hit point"}));
+}
+
+// The menu items as the bus finds them from the menu bar down, by name.
+QAccessibleInterface* item_at(qt_game& g, std::initializer_list<const char*> path) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(g.window.menuBar());
+    for (const char* name : path) {
+        if (node->role() == QAccessible::MenuItem && node->childCount() == 1 &&
+            node->child(0)->role() == QAccessible::PopupMenu) {
+            node = node->child(0);  // the item's menu
+        }
+        QAccessibleInterface* found = nullptr;
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (node->child(i)->text(QAccessible::Name) == QLatin1String(name)) found = node->child(i);
+        }
+        if (!found) {
+            ADD_FAILURE() << "no item " << name;
+            return nullptr;
+        }
+        node = found;
+    }
+    return node;
+}
+
+TEST(qt_accessibility, the_hit_points_are_one_choice_pause_a_toggle_new_a_submenu) {
+    qt_game g;
+    g.window.start();
+    g.window.find_action("2")->trigger();
+    QAccessibleInterface* hitpoint = item_at(g, {"Game", "New", "Hitpoint"});
+    ASSERT_NE(hitpoint, nullptr);
+    for (const char* name : {"1", "2", "3"}) {
+        QAccessibleInterface* item = item_at(g, {"Game", "New", "Hitpoint", name});
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton) << name;
+        EXPECT_TRUE(item->state().checkable) << name << ": said even while it shows no box";
+        EXPECT_EQ(item->state().checked, std::string(name) == "2") << name;
+        EXPECT_EQ(item->parent()->indexOfChild(item), std::stoi(name) - 1) << "found by its menu";
+        const auto labels = item->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << name;
+        EXPECT_EQ(labels[0].first->object(), hitpoint->object()) << "the group is named Hitpoint";
+    }
+    QAccessibleInterface* pause = item_at(g, {"Game", "Pause"});
+    EXPECT_EQ(pause->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(pause->state().checkable);
+    EXPECT_FALSE(pause->state().checked);
+    EXPECT_EQ(pause->text(QAccessible::Accelerator), "Ctrl+P");
+    pause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(g.game.pause->checked()) << "toggled through the game's own click";
+    EXPECT_TRUE(pause->state().checked);
+    for (const auto& path :
+         {std::initializer_list<const char*>{"Game"}, {"Game", "New"}, {"Game", "New", "Hitpoint"}, {"Help"}}) {
+        QAccessibleInterface* opener = item_at(g, path);
+        ASSERT_NE(opener, nullptr);
+        EXPECT_EQ(opener->role(), QAccessible::MenuItem);
+        EXPECT_TRUE(opener->state().hasPopup);
+        EXPECT_TRUE(opener->state().collapsed);
+        EXPECT_FALSE(opener->state().checkable);
+        EXPECT_EQ(opener->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    }
+    QAccessibleInterface* exit = item_at(g, {"Game", "Exit"});
+    EXPECT_EQ(exit->role(), QAccessible::MenuItem);
+    EXPECT_FALSE(exit->state().checkable);
+    EXPECT_FALSE(exit->state().hasPopup);
+}
+
+TEST(qt_accessibility, a_choice_pressed_on_the_bus_starts_its_game) {
+    qt_game g;
+    g.window.start();
+    item_at(g, {"Game", "New", "Hitpoint", "1"})
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(g.game.one->checked());
+    EXPECT_EQ(g.game.state.hit_points, 1);
+    EXPECT_TRUE(item_at(g, {"Game", "New", "Hitpoint", "1"})->state().checked);
+    EXPECT_FALSE(item_at(g, {"Game", "New", "Hitpoint", "3"})->state().checked);
+    EXPECT_FALSE(g.window.find_action("3")->isCheckable()) << "an unticked item still shows no box";
 }
 
 TEST(qt_accessibility, nothing_is_announced_before_the_window_shows) {
