@@ -25,6 +25,7 @@ game=${1:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
 floor=${2:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
 seconds=${3:-20}
 rounds=${4:-5}
+. "$(dirname "$0")/../tests/e2e/menu_keys.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -65,7 +66,7 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { 
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "inf" }'; }
 
-# One round: the three programs started in the order given, a game played for
+# One round: the four programs started in the order given, a game played for
 # the given seconds, their figures appended to rounds.txt.
 round() {
     local name
@@ -78,7 +79,8 @@ round() {
         esac
     done
     xdotool windowfocus --sync "$window_game"
-    xdotool key --delay 80 alt+g Right Right Down Down Return space  # a game with 3 hit points, firing
+    # shellcheck disable=SC2046  # one key a word
+    xdotool key --delay 80 $(menu_keys three) space  # a game with 3 hit points, firing
     sleep 1
     # Every half second, answer an end-of-game box Yes and fire again, so that
     # a game runs throughout. A half second in which a box stood open, with the

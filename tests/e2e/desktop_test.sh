@@ -13,15 +13,14 @@ start_accessibility
 # wait_for_box waits up to 60 s for a game with 1 hit point to be lost (the
 # enemies soon find a player who stands still).
 running() { kill -0 "$game_pid" 2>/dev/null; }
-new_game_with_one_hit_point() { keys alt+g Right Right Down Return; }  # Game, New, Hitpoint, 1
 
 # --- Help and About in play leave the keyboard with the game
 start_game
 find_client
-keys alt+g Right Right Down Down Return   # 3 hit points: long enough to look
+menu_item three                           # 3 hit points: long enough to look
 sleep 0.3
-for item in "Return" "Down Return"; do    # This game., About.
-    keys alt+h $item
+for item in thisgame about; do
+    menu_item $item
     sleep 0.8
     [ "$(xdotool getactivewindow)" = "$window_id" ] || fail "opening a Help item took the keyboard"
     screenshot before_turn
@@ -51,7 +50,7 @@ expect_exit 0
 
 # --- the box: keys from play never answer it, and the focus stays on Yes
 start_game
-new_game_with_one_hit_point
+menu_item one
 wait_for_box
 xdotool key --delay 0 Right space Return n   # within its first half second: nothing
 sleep 0.3
@@ -77,7 +76,7 @@ xdotool key n
 expect_exit 0
 
 start_game
-new_game_with_one_hit_point
+menu_item one
 wait_for_box
 sleep 0.7
 xdotool key Escape

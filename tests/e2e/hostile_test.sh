@@ -44,8 +44,7 @@ odd="$work_dir/$(printf 'g\xff\xfeames')"
 copy_game "$odd"
 (cd / && "$odd/zorblat" 2>"$work_dir/stderr") &
 game_pid=$!
-window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-[ -n "$window_id" ] || fail "no window from the oddly named folder"
+wait_for_window "no window from the oddly named folder"
 sleep 0.5
 grep -q 'cannot read picture' "$work_dir/stderr" && fail "pictures not found: $(cat "$work_dir/stderr")"
 quit_with_ctrl_x
@@ -58,8 +57,7 @@ rm "$piped/qel_fron_01.gif"
 mkfifo "$piped/qel_fron_01.gif"
 "$piped/zorblat" 2>"$work_dir/stderr" &
 game_pid=$!
-window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-[ -n "$window_id" ] || fail "no window with a pipe for a picture"
+wait_for_window "no window with a pipe for a picture"
 grep -q 'qel_fron_01.gif: not a plain file' "$work_dir/stderr" || fail "the pipe was not reported: $(cat "$work_dir/stderr")"
 quit_with_ctrl_x
 expect_exit 0
@@ -72,8 +70,7 @@ mkfifo "$swapped/pipe"
 cp "$swapped/enm_fron_01.gif" "$swapped/picture"
 "$swapped/zorblat" 2>/dev/null &
 game_pid=$!
-window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-[ -n "$window_id" ] || fail "no window"
+wait_for_window "no window"
 find_client
 (
     end=$((SECONDS + 4))

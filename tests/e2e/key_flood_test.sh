@@ -7,7 +7,7 @@ set -u
 start_x
 start_accessibility
 start_game
-keys alt+g Right Right Down Down Return  # a game with 3 hit points
+menu_item three
 
 keys_pool=(Left Right Up Down Left Right Up Down space space a q z m Return Tab
            shift+Left shift+Right shift+Up shift+Down x 5 BackSpace)

@@ -10,7 +10,7 @@ cp "$game_binary" "$alone/zorblat"
 game_binary="$alone/zorblat"
 start_x
 start_game
-keys alt+g Right Right Down Down Return  # a game with 3 hit points
+menu_item three
 keys Right Right Down Down
 sleep 2.5  # two idle animations of every sprite
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended"

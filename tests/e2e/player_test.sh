@@ -13,7 +13,7 @@ expect_at() {
     [ "$(player_at "$1")" = "$2" ] || fail "$1: the player is at $(player_at "$1"), expected $2"
 }
 
-keys alt+g Right Right Down Down Return  # Game, New, Hitpoint, 3
+menu_item three
 sleep 0.4
 screenshot start
 expect_at start "34 34"                  # 512, 512 twips

@@ -71,9 +71,9 @@ start_x
 # --- stderr closed: Qt's warnings never land in the recording
 "$game_binary" --record closed.zorblat 2>&- &
 game_pid=$!
-window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-[ -n "$window_id" ] || fail "no window with stderr closed"
-keys alt+g Right Right Down Down Return Left space
+wait_for_window "no window with stderr closed"
+menu_item three
+keys Left space
 keys ctrl+x
 expect_exit 0
 "$replay" <closed.zorblat >/dev/null || fail "the recording with stderr closed does not replay: $(head -n 3 closed.zorblat)"
@@ -81,7 +81,8 @@ expect_exit 0
 # Plays a game with 3 hit points for a second; the recording replays to its
 # last whole event, one trace line for each of its lines and the start.
 play_a_little() {
-    keys alt+g Right Right Down Down Return Left Left space
+    menu_item three
+    keys Left Left space
     sleep 1
 }
 replays_whole() {

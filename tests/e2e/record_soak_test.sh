@@ -12,7 +12,7 @@ start_accessibility
 
 recorded="$work_dir/soak.script"
 start_game --record "$recorded"
-keys alt+g Right Right Down Down Return     # 3 hit points
+menu_item three
 # Keys of play, and Return, Space and Y, which answer a box once its first
 # half second is over; never Escape, N or Ctrl+X, which end the program, nor
 # Ctrl+P, so that the game can be paused at the end to read it still, nor Tab,
@@ -33,17 +33,8 @@ while [ $SECONDS -lt $end ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the soak"
 done
 answer_box
-keys ctrl+p
-sleep 0.5
-mapfile -t shown < <(read_labels)
-[ "${#shown[@]}" -eq 7 ] || fail "read ${#shown[@]} labels"
-keys alt+g Up Return                         # Exit
-expect_exit 0
-
-mapfile -t traced < <("$replay" <"$recorded" | tail -n 1 | trace_labels)
-window_labels=("${shown[0]}" "${shown[1]}" "${shown[2]}" "${shown[3]}" "${shown[4]}" "${shown[6]}")
-[ "${traced[*]}" = "${window_labels[*]}" ] ||
-    fail "the replay ended at '${traced[*]}', the window showed '${window_labels[*]}'"
+pause_read_and_exit
+expect_replay_as_shown "$replay" "$recorded"
 echo "$typed keys typed, $(grep -c '^key' "$recorded") reached the game, $(grep -c '^tick$' "$recorded") beats," \
      "$(grep -c '^answer' "$recorded") boxes; replayed to: ${traced[*]}"
 echo "end-to-end record soak: all passed"

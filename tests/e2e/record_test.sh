@@ -39,29 +39,20 @@ start_accessibility
 # --- a game played by keys and menu clicks, recorded
 recorded="$work_dir/game.script"
 start_game --record "$recorded"
-keys alt+g Right Right Down Down Return     # Game, New, Hitpoint, 3
+menu_item three
 sleep 0.3
 keys Down Down Down Right Right space Right Right Down space Left Left Up space
-keys alt+h Return                            # This game.
+menu_item thisgame
 sleep 1
 keys Right Right space Down Down
 sleep 1.5
-keys ctrl+p                                  # paused: the labels hold still
-sleep 0.5
-mapfile -t shown < <(read_labels)
-[ "${#shown[@]}" -eq 7 ] || fail "read ${#shown[@]} labels"
-keys alt+g Up Return                         # Exit
-expect_exit 0
+pause_read_and_exit
 [ -s "$recorded" ] || fail "nothing was recorded"
 grep -q '^click thisgame$' "$recorded" || fail "the menu click is not in the recording"
 grep -q '^click exit$' "$recorded" || fail "Exit is not in the recording"
 
 # --- replayed headless, it ends where the window ended
-mapfile -t traced < <("$replay" <"$recorded" | tail -n 1 | trace_labels)
-[ "${#traced[@]}" -eq 6 ] || fail "the trace shows ${#traced[@]} labels"
-window_labels=("${shown[0]}" "${shown[1]}" "${shown[2]}" "${shown[3]}" "${shown[4]}" "${shown[6]}")
-[ "${traced[*]}" = "${window_labels[*]}" ] ||
-    fail "the replay ended at '${traced[*]}', the window showed '${window_labels[*]}'"
+expect_replay_as_shown "$replay" "$recorded"
 echo "recorded and replayed: ${traced[*]}"
 
 # --- played back in the window, to the same end, whatever the watcher types

@@ -22,7 +22,7 @@ label1() { region "$1" 110 16 $((x0 + 25)) $((y0 + 17)); }
 label3() { region "$1" 110 14 $((x0 + 34)) $((y0 + 4)); }
 
 # --- a game with 2 hit points, by keyboard: Game, New, Hitpoint, 2
-keys alt+g Right Right Down Return
+menu_item two
 sleep 0.5
 screenshot started
 [ "$(label3 started)" != "$(label3 start)" ] || fail "the hit points did not change to 2"
@@ -53,7 +53,7 @@ expect_exit 0
 
 # --- and Exit from the menu: Game, Exit
 start_game
-keys alt+g Up Return
+menu_item exit
 expect_exit 0
 
 echo "end-to-end shell: all passed"

@@ -66,13 +66,19 @@ give_focus() {
     fi
 }
 
+# Waits up to 20 s for the game's window to show and sets window_id; fails
+# the test with MESSAGE (and the game's stderr) if none does.
+wait_for_window() {
+    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+    [ -n "$window_id" ] || fail "${1:-no window titled zorblat}: $(head -c 3000 "$work_dir/stderr" 2>/dev/null)"
+}
+
 # Starts the game, with any options given, and waits for its window; sets
 # game_pid and window_id.
 start_game() {
     "$game_binary" "$@" 2>"$work_dir/stderr" &
     game_pid=$!
-    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
-    [ -n "$window_id" ] || fail "no window titled zorblat: $(head -c 3000 "$work_dir/stderr")"
+    wait_for_window
     sleep 0.5
     give_focus "$window_id"
 }
@@ -80,6 +86,15 @@ start_game() {
 keys() {
     give_focus "$window_id"
     xdotool key --delay 60 "$@"
+}
+
+. "$(dirname "${BASH_SOURCE[0]}")/menu_keys.sh"
+# Chooses a menu item by its name (one, two, three, pause, exit, thisgame, about).
+menu_item() {
+    local chosen
+    chosen=$(menu_keys "$1") || fail "no menu item $1"
+    # shellcheck disable=SC2086  # one key a word
+    keys $chosen
 }
 
 # Waits for the game to end and checks its exit status.
@@ -148,6 +163,28 @@ trace_labels() {
 # The game's label texts, one a line, in the order of the window's layout.
 read_labels() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_labels.py" 2>/dev/null
+}
+
+# A recorded game's end: pauses it, reads its seven labels into shown, and
+# ends it by the menu's Exit.
+pause_read_and_exit() {
+    keys ctrl+p  # paused: the labels hold still
+    sleep 0.5
+    mapfile -t shown < <(read_labels)
+    [ "${#shown[@]}" -eq 7 ] || fail "read ${#shown[@]} labels"
+    menu_item exit
+    expect_exit 0
+}
+
+# expect_replay_as_shown REPLAY RECORDING: the recording, replayed headless,
+# ends with the labels the window showed (shown, but "captured", which the
+# trace leaves out); sets traced to the trace's labels.
+expect_replay_as_shown() {
+    mapfile -t traced < <("$1" <"$2" | tail -n 1 | trace_labels)
+    [ "${#traced[@]}" -eq 6 ] || fail "the trace shows ${#traced[@]} labels"
+    local window_labels=("${shown[0]}" "${shown[1]}" "${shown[2]}" "${shown[3]}" "${shown[4]}" "${shown[6]}")
+    [ "${traced[*]}" = "${window_labels[*]}" ] ||
+        fail "the replay ended at '${traced[*]}', the window showed '${window_labels[*]}'"
 }
 
 # The end-of-game box's window, or nothing while none is open.
