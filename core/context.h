@@ -12,7 +12,7 @@
 
 namespace core {
 
-// The two things of the game flow the procedures call. The window implements it.
+// The one step of the game flow the procedures call. The window implements it.
 class game_flow {
 public:
     // Asks to play again: Yes sets up a new game before returning, No ends the program.
