@@ -47,7 +47,8 @@ def paths_named(top, hacking):
         path = path.rstrip(".,;:")
         if re.search(r"[A-Z]{3,}", path):
             continue
-        if not glob.glob(os.path.join(top, path)):
+        # A name without its ending stands for the .h and .cpp of that name.
+        if not glob.glob(os.path.join(top, path)) and not glob.glob(os.path.join(top, path) + ".*"):
             fail("HACKING names %s, which is not in the tree" % path)
 
 
