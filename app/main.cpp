@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ void write_pending_event() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     keep_standard_descriptors();
     platform::qt::ignore_write_signals();
     platform::qt::catch_ending_signals();
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    platform::qt::check_free_descriptors();
     platform::qt::prepare_application();
     QApplication application(argc, argv);
     platform::qt::platform_started(write_pending_event);
@@ -150,4 +152,16 @@ int main(int argc, char* argv[]) {
         if (recorder->failed()) return 1;
     }
     return status;
+}
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Too little memory to start (or to go on): said as such, not an abort.
+        write_pending_event();
+        std::fputs("zorblat: out of memory\n", stderr);
+        platform::qt::remove_failed_start_file();
+        return 1;
+    }
 }

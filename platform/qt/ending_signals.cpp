@@ -14,9 +14,12 @@
 namespace platform::qt {
 
 namespace {
-constexpr int ending[] = {SIGTERM, SIGINT, SIGHUP};
 int noted[2] = {-1, -1};  // the signal's number goes down this pipe
 volatile std::sig_atomic_t loop_runs = 0;
+volatile std::sig_atomic_t pending = 0;  // the signal noted, until the loop ends the program
+// Seconds the event loop has to take a signal noted: a loop that does not
+// (stuck in a start-up that cannot finish) must not make the signal void.
+constexpr unsigned loop_patience_s = 3;
 std::function<void()> words;
 
 [[noreturn]] void end_with(int signal) {
@@ -30,12 +33,23 @@ std::function<void()> words;
 }
 
 void on_signal(int signal) {
-    if (loop_runs) {
+    // A second signal, or one the loop cannot take, ends the program at once.
+    if (loop_runs && !pending) {
         const unsigned char number = static_cast<unsigned char>(signal);
-        if (::write(noted[1], &number, 1) == 1) return;
+        if (::write(noted[1], &number, 1) == 1) {
+            pending = signal;
+            ::alarm(loop_patience_s);
+            return;
+        }
     }
     remove_failed_start_file();  // async-signal-safe: one unlink()
     end_with(signal);
+}
+
+void on_alarm(int) {
+    if (!pending) return;
+    remove_failed_start_file();
+    end_with(pending);
 }
 }  // namespace
 
@@ -45,9 +59,9 @@ void ignore_write_signals() {
 }
 
 void catch_ending_signals() {
-    for (const int s : ending) {
+    for (const int s : {SIGTERM, SIGINT, SIGHUP, SIGALRM}) {
         struct sigaction action {};
-        action.sa_handler = on_signal;
+        action.sa_handler = s == SIGALRM ? on_alarm : on_signal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         ::sigaction(s, &action, nullptr);

@@ -16,6 +16,9 @@ namespace platform::qt {
 
 namespace {
 
+// An address of no known kind: every connection to it fails at once.
+constexpr const char* no_bus = "disabled:";
+
 // The socket of the first unix address of a bus address list
 // ("unix:path=/run/user/1000/bus,guid=..."); abstract names start with '\0'.
 std::string socket_of(const std::string& addresses) {
@@ -65,16 +68,21 @@ bool answers(const std::string& socket_name) {
 
 void leave_out_a_silent_session_bus() {
     std::string socket_name;
-    if (const char* addresses = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+    if (const char* addresses = std::getenv("DBUS_SESSION_BUS_ADDRESS"); addresses && *addresses) {
         socket_name = socket_of(addresses);
-    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        socket_name = std::string(runtime) + "/bus";
-        if (::access(socket_name.c_str(), F_OK) != 0) return;
+    } else {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        socket_name = runtime && *runtime ? std::string(runtime) + "/bus" : std::string();
+        if (socket_name.empty() || ::access(socket_name.c_str(), F_OK) != 0) {
+            // No bus to find: left alone, the bus library would start one
+            // (dbus-launch --autolaunch) that outlives the game.
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", no_bus, 1);
+            return;
+        }
     }
     if (answers(socket_name)) return;
     std::fprintf(stderr, "zorblat: the session bus does not answer; going on without it\n");
-    // An address of no known kind: every connection to it fails at once.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", no_bus, 1);
 }
 
 }  // namespace platform::qt

@@ -6,6 +6,9 @@
 // stopped or wedged daemon) would then keep the window from ever showing.
 // Before Qt starts, the game greets the bus once with a short deadline; a bus
 // that stays silent is left out for this run, with one line saying so.
+// Where there is no session bus at all (no address, no bus socket in
+// XDG_RUNTIME_DIR), the game runs without one: the bus library would
+// otherwise start a bus daemon of its own that stays after the game ends.
 
 namespace platform::qt {
 

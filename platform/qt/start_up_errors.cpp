@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,10 +31,59 @@ std::string variable(const char* name) {
     return value.isEmpty() ? std::string(name) + " unset" : std::string(name) + "=" + value.toStdString();
 }
 
+// What a message of Qt's says ran short, or null: a thread, descriptors or
+// memory. Each then stops a start in one line that says so, where Qt would
+// wait for ever on the thread that never ran, or blame the display.
+const char* shortage_in(const QString& message) {
+    if (message.contains(QLatin1String("Thread creation error"))) return "cannot start a thread";
+    if (message.contains(QLatin1String("Too many open files"))) return "too many open files";
+    if (message.contains(QLatin1String("Cannot allocate memory")) || message.contains(QLatin1String("Out of memory")) ||
+        message.contains(QLatin1String("failed to map segment"))) {
+        return "out of memory";
+    }
+    return nullptr;
+}
+
+[[noreturn]] void stop_short(const char* shortage, const QString& message) {
+    if (words) words();
+    std::fprintf(stderr, "zorblat: %s: %s\n", shortage, qPrintable(message.simplified()));
+    std::fflush(stderr);
+    remove_failed_start_file();
+    ::_exit(1);
+}
+
+// The platform plugin Qt could not load, loaded again to learn why: a
+// plugin found but not loaded (no display to blame) is mostly memory that
+// ran short as the library was mapped.
+std::string why_no_plugin() {
+    const QString platform = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")).section(QLatin1Char(':'), 0, 0);
+    const QString name = platform.isEmpty() ? QStringLiteral("xcb") : platform;
+    const QString path = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libq") + name +
+                         QStringLiteral(".so");
+    if (void* plugin = ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+        ::dlclose(plugin);
+        return {};
+    }
+    const char* error = ::dlerror();
+    return error ? error : "";
+}
+
+bool held_back_says(const char* text) {
+    for (const QString& line : held_back) {
+        if (line.contains(QLatin1String(text))) return true;
+    }
+    return false;
+}
+
 void while_starting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (const char* shortage = shortage_in(message)) stop_short(shortage, message);
     if (type != QtFatalMsg) {
         held_back.push_back(qFormatLogMessage(type, context, message));
         return;
+    }
+    if (held_back_says("Could not load the Qt platform plugin") && !held_back_says("could not connect to display")) {
+        const QString why = QString::fromLocal8Bit(why_no_plugin().c_str());
+        if (const char* shortage = shortage_in(why)) stop_short(shortage, why);
     }
     std::fprintf(stderr, "zorblat: no X11 or Wayland display to open (%s, %s)\n", variable("DISPLAY").c_str(),
                  variable("WAYLAND_DISPLAY").c_str());
@@ -40,6 +93,7 @@ void while_starting(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 void once_started(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (const char* shortage = shortage_in(message)) stop_short(shortage, message);
     if (type == QtFatalMsg && words) words();
     if (qt_handler) {
         qt_handler(type, context, message);
@@ -59,6 +113,19 @@ void start_succeeded() { created[0] = '\0'; }
 void remove_failed_start_file() {
     if (created[0] != '\0') ::unlink(created);
     created[0] = '\0';
+}
+
+void check_free_descriptors() {
+    int opened[free_descriptors_needed];
+    int free = 0;
+    while (free < free_descriptors_needed && (opened[free] = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0) ++free;
+    for (int i = 0; i < free; ++i) ::close(opened[i]);
+    if (free == free_descriptors_needed) return;
+    std::fprintf(stderr,
+                 "zorblat: too many open files: the game needs %d free descriptors, the limit (ulimit -n) leaves %d\n",
+                 free_descriptors_needed, free);
+    remove_failed_start_file();
+    ::_exit(1);
 }
 
 void watch_platform_start() { qt_handler = qInstallMessageHandler(while_starting); }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program in a hostile environment: no display, a session bus that
+# The real program in a hostile environment: no display, too few
+# descriptors or too little memory, no session bus, a session bus that
 # never answers, a folder named in bytes that are not UTF-8, a named pipe for
 # the window's icon, a picture swapped for a pipe and back while it plays,
 # and its window destroyed by another client.
@@ -28,6 +29,42 @@ for display in "" ":77"; do
 done
 
 start_x
+
+# --- scarce resources: a thread, descriptors or memory that run short are
+# said as such, in one line, status 1, at once; never a hang, never GLib's
+# abort, never the display blamed; the recording's new file is removed.
+# (The sanitizers reserve more address space than any of these limits.)
+limits=("-n 4" "-n 6" "-n 8")
+ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 80000")
+for limit in "${limits[@]}"; do
+    # Only 0, 1 and 2 open, as from a terminal, whatever this shell inherited.
+    # shellcheck disable=SC2016
+    timeout -s KILL 20 bash -c 'cd "$1" && exec >/dev/null 2>err </dev/null
+        for fd in /proc/$$/fd/*; do [ "${fd##*/}" -gt 2 ] && eval "exec ${fd##*/}>&-"; done
+        ulimit $2 && exec "$3" --record limited.zorblat' limits "$work_dir" "$limit" "$game_binary"
+    status=$?
+    err=$(grep -v '^QStandardPaths' "$work_dir/err")
+    [ "$status" -eq 1 ] || fail "ulimit $limit: status $status: $err"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "ulimit $limit: $err"
+    printf '%s' "$err" | grep -q -E '^zorblat: (too many open files|cannot start a thread|out of memory): ' ||
+        fail "ulimit $limit: $err"
+    [ -e "$work_dir/limited.zorblat" ] && fail "ulimit $limit: the recording's file stayed"
+done
+
+# --- no session bus at all: the game runs without one, and starts none
+# (dbus-launch --autolaunch would stay after it)
+launchers_before=" $(pgrep -x dbus-launch | tr '\n' ' ') "
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "$game_binary" 2>"$work_dir/stderr" &
+game_pid=$!
+window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+[ -n "$window_id" ] || fail "no window without a session bus: $(cat "$work_dir/stderr")"
+quit_with_ctrl_x
+expect_exit 0
+for launcher in $(pgrep -x dbus-launch); do
+    [[ "$launchers_before" == *" $launcher "* ]] && continue
+    { tr '\0' '\n' <"/proc/$launcher/environ"; } 2>/dev/null | grep -q -x "DISPLAY=$DISPLAY" &&
+        fail "a dbus-launch for the game's display stayed: $(tr '\0' ' ' <"/proc/$launcher/cmdline")"
+done
 
 # --- a session bus that accepts and never answers: the window comes all the same
 bus_line=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' ')
