@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/enemy_collision.h"
 
-#include "core/arena_tests.h"
-#include "core/enemy_roaming.h"
+#include "core/arena_checks.h"
+#include "core/enemy_heading.h"
 #include "core/hits.h"
 
 namespace core {

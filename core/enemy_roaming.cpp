@@ -2,21 +2,19 @@
 #include "core/enemy_roaming.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/arena.h"
 #include "core/enemy_collision.h"
+#include "core/enemy_heading.h"
 #include "core/enemy_sprites.h"
 #include "core/label_text.h"
 #include "core/sample.h"
 #include "core/sprite_moves.h"
+#include "core/whole.h"
 
 namespace core {
 
 namespace {
-
-// Int of the classic dialect: the largest whole number not above its argument.
-int whole(float value) { return static_cast<int>(std::floor(value)); }
 
 bool on_road_line(std::int16_t v) { return std::find(road_lines.begin(), road_lines.end(), v) != road_lines.end(); }
 
@@ -46,15 +44,6 @@ void timer5(context& c) {
             c.state.enemies[i].move_request = 0;
         }
     }
-}
-
-void ai_changedir(context& c, std::int16_t n, std::int16_t i) {
-    auto& e = c.state.enemies[i];
-    if (e.alive != flag_true) return;
-    // The chance draw is taken even for n = 0, which always passes.
-    if (whole(static_cast<float>(n) * c.random.next()) + 1 != 1) return;
-    e.direction = static_cast<std::int16_t>(whole(4 * c.random.next()) + 1);
-    ai_selectgraph(c, i);
 }
 
 void ai_movenow(context& c, std::int16_t i) {

@@ -13,8 +13,6 @@ namespace core {
 
 void timer6(context& c);  // decisions
 void timer5(context& c);  // steps
-// One chance in n of a new heading; n = 0 always. A captured enemy draws nothing.
-void ai_changedir(context& c, std::int16_t n, std::int16_t i);
 void ai_movenow(context& c, std::int16_t i);
 
 }  // namespace core

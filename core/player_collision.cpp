@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/player_collision.h"
 
-#include "core/arena_tests.h"
+#include "core/arena_checks.h"
 #include "core/hits.h"
 
 namespace core {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/enemy_heading.h"
 #include "core/enemy_roaming.h"
 #include "tests/game_fixture.h"
 

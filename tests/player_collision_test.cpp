@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/arena_tests.h"
+#include "core/arena_checks.h"
 #include "core/player_collision.h"
 #include "tests/game_fixture.h"
 

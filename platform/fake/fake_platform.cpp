@@ -40,7 +40,7 @@ void surface::set_point(float x, float y, platform::rgb c) {
     if (c == platform::rgb{255, 255, 255}) {
         ++white;
     } else {
-        ++erased;
+        ++not_white;
     }
     x_sum += std::lround(x);
     y_sum += std::lround(y);

@@ -101,7 +101,7 @@ public:
     // Since start-up: the set-point operations that painted white and all
     // others, with the sums of their coordinates.
     long long white = 0;
-    long long erased = 0;
+    long long not_white = 0;
     long long x_sum = 0;  // twips
     long long y_sum = 0;
 };

@@ -8,7 +8,7 @@
 
 #include "core/arena.h"
 #include "core/label_text.h"
-#include "core/arena_tests.h"
+#include "core/arena_checks.h"
 
 namespace replay {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/line_reader.h"
-#include "tools/replay/script.h"
+#include "app/script.h"
 #include "tools/replay/session.h"
 #include "tools/replay/soak.h"
 #include "tools/replay/trace.h"
@@ -77,9 +77,9 @@ int run_script(int fd) {
             std::cerr << "zorblat-replay: line " << reader.number() << ": cut short (no newline at its end); not run\n";
             break;
         }
-        const auto parsed = replay::parse_line(line);
-        if (parsed.kind == replay::line_kind::skip) continue;
-        if (parsed.kind == replay::line_kind::error) return refuse(parsed.error);
+        const auto parsed = script::parse_line(line);
+        if (parsed.kind == script::line_kind::skip) continue;
+        if (parsed.kind == script::line_kind::error) return refuse(parsed.error);
         const auto result = s.run(parsed.parsed);
         if (result == replay::outcome::random_exhausted) {
             std::cout.flush();

@@ -11,7 +11,7 @@
 #include "app/menu_items.h"
 #include "platform/platform.h"
 #include "tools/replay/invariants.h"
-#include "tools/replay/script.h"
+#include "app/script.h"
 #include "tools/replay/session.h"
 #include "tools/replay/trace.h"
 
@@ -92,7 +92,7 @@ int soak(std::uint64_t seed, double hours, std::ostream& report, std::ostream* s
     std::vector<std::string> drawn;
     s.random.refill = [&] {
         drawn.push_back(input.next_value());
-        return *parse_fraction(drawn.back());
+        return *script::parse_fraction(drawn.back());
     };
     s.window.after_handler = [&] {
         if (auto v = check_invariants(s)) throw found_violation{*v};
@@ -110,7 +110,7 @@ int soak(std::uint64_t seed, double hours, std::ostream& report, std::ostream* s
         if (auto v = check_invariants(s)) throw found_violation{*v};
         while (f.ticks < total_ticks) {
             const std::string line = input.next_event();
-            const auto parsed = parse_line(line);
+            const auto parsed = script::parse_line(line);
             drawn.clear();
             if (s.run(parsed.parsed) != outcome::ran) {
                 report << "soak seed " << seed << " tick " << f.ticks << ": the program ended\n";

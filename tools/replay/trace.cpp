@@ -63,7 +63,7 @@ std::string trace_line(long n, std::string_view event, session& s) {
     }
     os << " | W " << int{g.help_form->visible()} << ' ' << int{g.about_form->visible()};
     auto& d = s.window.drawn();
-    os << " | S " << d.white << ' ' << d.erased << ' ' << d.x_sum << ' ' << d.y_sum;
+    os << " | S " << d.white << ' ' << d.not_white << ' ' << d.x_sum << ' ' << d.y_sum;
     os << " | C " << s.window.captions() << ' ' << s.window.picture_loads();
     return os.str();
 }

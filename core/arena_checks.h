@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tests that the player's and the enemies' collision rules share: a
+// The checks that the player's and the enemies' collision rules share: a
 // coordinate outside the arena, a corner inside a block's cell, and two
 // sprites meeting.
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/arena_tests.h"
+#include "core/arena_checks.h"
 
 #include "core/arena.h"
 
