@@ -61,12 +61,19 @@ void label_widget::set_caption(std::string_view text) {
         surface->update(drawn_area());
         return;
     }
+    // What the old glyphs covered and what the new ones cover, one
+    // rectangle for each run of changed characters.
     const QString now = this->text();
+    QRect changed;
     for (qsizetype i = 0; i < now.size(); ++i) {
-        if (now[i] == before[i]) continue;
-        // What the old glyph covered and what the new one covers.
-        surface->update(reach(lefts_before_, i, glyph_for(before[i])).united(reach(lefts_, i, glyph_for(now[i]))));
+        if (now[i] == before[i]) {
+            if (!changed.isNull()) surface->update(changed);
+            changed = QRect();
+            continue;
+        }
+        changed |= reach(lefts_before_, i, glyph_for(before[i])) | reach(lefts_, i, glyph_for(now[i]));
     }
+    if (!changed.isNull()) surface->update(changed);
 }
 
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
@@ -112,9 +119,14 @@ QPointF label_widget::origin(const QList<qreal>& lefts, qsizetype k) const {
 // glyph's neighbours' ink stays clear of it, so a changed digit redraws
 // only itself.
 QRect label_widget::reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const {
+    return ink(lefts, k, g).adjusted(-1, -1, 1, 1);
+}
+
+// The whole pixels a glyph at character k inks.
+QRect label_widget::ink(const QList<qreal>& lefts, qsizetype k, const glyph& g) const {
     const QPointF at = origin(lefts, k);
     if (g.bounds.isEmpty()) return QRect(at.toPoint(), QSize(1, 1));  // a space: no ink
-    return g.bounds.translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return g.bounds.translated(at).toAlignedRect();
 }
 
 // In a fixed-pitch font the text is its characters side by side, each
@@ -129,9 +141,12 @@ void label_widget::draw(QPainter& painter, const QRegion& exposed) {
     glyph_places_.clear();
     const QString shown = text();
     const QPointF first = origin(lefts_, 0);
+    // On a scaled screen a glyph is drawn from an outline hinted at the
+    // larger size, which may reach half a pixel past the ink measured here.
+    const int margin = painter.device() && painter.device()->devicePixelRatio() > 1 ? 1 : 0;
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const glyph& g = glyph_for(shown[k]);
-        if (!exposed.intersects(reach(lefts_, k, g))) continue;
+        if (!exposed.intersects(ink(lefts_, k, g).adjusted(-margin, -margin, margin, margin))) continue;
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
     }

@@ -54,6 +54,7 @@ private:
     void lay_out();
     QPointF origin(const QList<qreal>& lefts, qsizetype k) const;
     QRect reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const;
+    QRect ink(const QList<qreal>& lefts, qsizetype k, const glyph& g) const;
 
     label_layout design_;
     std::string caption_;

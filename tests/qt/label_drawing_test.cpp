@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,19 @@ TEST(label_on_the_surface, repaints_all_that_a_change_touched) {
         QCoreApplication::processEvents();
     };
     settle();
-    for (const char* text : {"513, 3584", "513, 3594", "903, 7777", "-1, 1728", "-1, 1728 ", "41, 1729"}) {
+    std::vector<std::string> texts{"513, 3584", "513, 3594", "903, 7777", "-1, 1728", "-1, 1728 ", "41, 1729"};
+    // Then an enemy's walk, 16 twips a step down a road and across: every
+    // digit turning into every other, beside digits that stay.
+    for (int step = 0; step < 120; ++step) {
+        texts.push_back(std::to_string(512 + 16 * step) + ", " + std::to_string(3584 - 16 * (step % 60)));
+    }
+    for (const std::string& text : texts) {
         for (int x = 40; x < 200; ++x) surface.set_point(static_cast<float>(x * 15), 300 + 15 * 4, {255, 255, 255});
         label->set_caption(text);
         settle();
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(surface.winId()).toImage();
         const QImage whole = surface.grab().toImage();
-        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
+        ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
             << "after " << text;
     }
 }
