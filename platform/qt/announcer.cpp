@@ -53,12 +53,27 @@ void announcer::say_label(const QString& words) {
     flush_pending_ = true;
 }
 
+void announcer::before_box() {
+    flush();
+    since_said_.invalidate();
+}
+
 void announcer::flush() {
     flush_pending_ = false;
-    const QString words = game_words_.isEmpty() ? label_words_ : game_words_;
+    QString words = game_words_.isEmpty() ? label_words_ : game_words_;
     game_words_.clear();
     label_words_.clear();
     if (words.isEmpty()) return;
+    // Only the words of the one before: a long run of quick events must not
+    // make an ever longer sentence.
+    const QString fresh = words;
+    if (since_said_.isValid() && since_said_.elapsed() < recent_ms_) {
+        QString both = last_fresh_;
+        add(both, words);
+        words = both;
+    }
+    last_fresh_ = fresh;
+    since_said_.start();
     // Shown anew each time: a screen reader speaks a notification as it shows.
     hide();
     setAccessibleName(words);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -24,8 +25,15 @@ public:
     // it (a new game resets the hit points and the captures).
     void say(const std::string& words);
     void say_label(const QString& words);
+    // A box is about to open and be read out: what the event said so far is
+    // heard first, and nothing said before is heard again after it.
+    void before_box();
     // The announcer of the game window this widget is on, or null.
     static announcer* of(const QWidget* widget);
+    // Words said within this long of the last are heard after them, as one
+    // notification: a screen reader cuts off what it is saying for a new
+    // one, and a capture and a hit may come two beats apart.
+    void keep_recent_for(int ms) { recent_ms_ = ms; }
     // What it said last, and how many times it spoke.
     const QString& last_words() const { return last_words_; }
     long times_said() const { return times_said_; }
@@ -37,7 +45,10 @@ private:
     QString label_words_;
     bool flush_pending_ = false;
     QString last_words_;
+    QString last_fresh_;  // what the last event itself said
     long times_said_ = 0;
+    QElapsedTimer since_said_;
+    int recent_ms_ = 1500;
 };
 
 }  // namespace platform::qt

@@ -141,6 +141,7 @@ void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
 }
 
 int host_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+    announcer_->before_box();
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     make_room_for_title(box);

@@ -25,7 +25,9 @@ using qt_support::qt_game;
 
 // What the window's announcer said, one entry each time it spoke.
 struct heard {
-    explicit heard(qt_game& g) : a(*platform::qt::announcer::of(&g.window)) {}
+    explicit heard(qt_game& g, int recent_ms = 0) : a(*platform::qt::announcer::of(&g.window)) {
+        platform::qt::announcer::of(&g.window)->keep_recent_for(recent_ms);
+    }
     // Lets the event that spoke end, then takes what it said, if anything.
     heard& operator()() {
         QApplication::processEvents();
@@ -188,6 +190,20 @@ TEST(qt_accessibility, a_choice_pressed_on_the_bus_starts_its_game) {
     EXPECT_TRUE(item_at(g, {"Game", "New", "Hitpoint", "1"})->state().checked);
     EXPECT_FALSE(item_at(g, {"Game", "New", "Hitpoint", "3"})->state().checked);
     EXPECT_FALSE(g.window.find_action("3")->isCheckable()) << "an unticked item still shows no box";
+}
+
+TEST(qt_accessibility, words_soon_after_others_are_heard_after_them) {
+    qt_game g;
+    g.window.start();
+    heard h(g, 60'000);
+    g.window.find_action("3")->trigger();
+    h();
+    g.game.Label5->set_caption(" 1/3");  // two beats later, a hit
+    h();
+    g.game.Label3->set_caption("HitPoint:  2");
+    h();
+    EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "New game, 3 hit points. Captured 1 of 3",
+                                            "Captured 1 of 3. Hit points 2"}));
 }
 
 TEST(qt_accessibility, nothing_is_announced_before_the_window_shows) {
