@@ -6,6 +6,7 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,9 +144,85 @@ std::optional<std::string> text_with(float value, int digits) {
 
 }  // namespace
 
+namespace {
+
+// The same texts by whole-number arithmetic, for a value m / 2^s with m
+// whole below 2^24 and s from 0 to 100, and up to 19 digits: every value the
+// game draws, and most others. It needs neither printf nor strtof, whose
+// long-double arithmetic the browser's C library does in software.
+__extension__ typedef unsigned __int128 wide;
+
+struct binary_fraction {
+    std::uint64_t m = 0;
+    int s = 0;
+    bool power_of_two = false;  // the floats below lie twice as close
+    bool negative = false;
+};
+
+std::optional<binary_fraction> as_binary_fraction(float value) {
+    int exponent = 0;
+    const float mantissa = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 24));
+    const int s = 24 - exponent;
+    // Below 2^-76 (s above 100) lie the subnormals, whose spacing differs.
+    if (m == 0 || s < 0 || s > 100) return std::nullopt;
+    return binary_fraction{m, s, m == std::uint64_t{1} << 23, std::signbit(value)};
+}
+
+constexpr int most_exact_digits = 19;  // 10^19 is the largest power of ten below 2^64
+
+wide power_of_ten(int digits) {
+    wide p = 1;
+    for (int i = 0; i < digits; ++i) p *= 10;
+    return p;
+}
+
+// Whether q / 10^digits reads back as the value: within half its spacing
+// either side (a quarter below a power of two), a tie going to the even one.
+bool reads_back(const binary_fraction& v, wide q, int digits) {
+    const wide scale = power_of_ten(digits);
+    const wide exact = static_cast<wide>(v.m) * scale;  // the value, times 10^digits and 2^s
+    const wide text = q << v.s;
+    const bool even = (v.m & 1) == 0;
+    if (text >= exact) {
+        const wide twice = 2 * (text - exact);
+        return twice < scale || (twice == scale && even);
+    }
+    const wide below = (v.power_of_two ? 4 : 2) * (exact - text);
+    return below < scale || (below == scale && even);
+}
+
+// The nearest text of this many digits, or the one further out, if either reads back.
+std::optional<wide> exact_text_with(const binary_fraction& v, int digits) {
+    const wide exact = static_cast<wide>(v.m) * power_of_ten(digits);
+    wide q = exact >> v.s;
+    const wide rest = exact - (q << v.s);
+    const wide half = wide{1} << v.s;
+    if (2 * rest > half || (2 * rest == half && (q & 1) != 0)) ++q;
+    if (reads_back(v, q, digits)) return q;
+    if ((q << v.s) < exact && reads_back(v, q + 1, digits)) return q + 1;
+    return std::nullopt;
+}
+
+std::string exact_text(const binary_fraction& v, wide q, int digits) {
+    const wide scale = power_of_ten(digits);
+    std::string text = v.negative ? "-" : "";
+    text += std::to_string(static_cast<std::uint64_t>(q / scale));
+    if (digits > 0) {
+        std::string fraction = std::to_string(static_cast<std::uint64_t>(q % scale));
+        text += '.';
+        text.append(static_cast<std::size_t>(digits) - fraction.size(), '0');
+        text += fraction;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string fraction_text(float value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return std::signbit(value) ? "-inf" : "inf";
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
     // Fixed, never an exponent: the fewest digits after the point that read
     // back as the same float, and of those the nearest. Each count is first
     // rounded from the value's exact decimal expansion, the nearest text of
@@ -158,8 +235,22 @@ std::string fraction_text(float value) {
     // 10^-z no shorter text but 0 is near) to nine significant digits, which
     // any float needs at most; 149 digits write any float exactly.
     const double magnitude = std::fabs(static_cast<double>(value));
-    int low = magnitude > 0 && magnitude < 1 ? static_cast<int>(std::floor(-std::log10(magnitude))) : 0;
+    int low = magnitude < 1 ? static_cast<int>(std::floor(-std::log10(magnitude))) : 0;
     int high = low + 9;
+    if (const auto v = as_binary_fraction(value); v && high <= most_exact_digits) {
+        std::optional<wide> found = exact_text_with(*v, high);
+        int found_digits = high;
+        while (found && low < high) {
+            const int middle = low + (high - low) / 2;
+            if (auto shorter = exact_text_with(*v, middle)) {
+                found = shorter;
+                found_digits = high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        if (found) return exact_text(*v, *found, found_digits);
+    }
     std::optional<std::string> found = text_with(value, high);
     while (!found && high < 149) found = text_with(value, ++high);
     if (!found) return fixed_text(value, 149);
