@@ -148,6 +148,12 @@ try:
     if item('Pause') != ['false', 'true']:
         fail('Pause is not disabled before the first game: %r' % item('Pause'))
 
+    # --- Pause's shortcut before the first game: its item is disabled, and the key is no game's key
+    keys((Keys.CONTROL, 'p'))
+    time.sleep(0.3)
+    if item('Pause') != ['false', 'true']:
+        fail('Ctrl+P before the first game changed Pause: %r' % item('Pause'))
+
     # --- a game from the menu, by keys: Game, New, Hitpoint, 3
     keys((Keys.ALT, 'g'), Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
     wait_for('item 3 to be ticked', lambda: item('3') == ['true', 'false'])
@@ -251,6 +257,18 @@ try:
         fail('the replayed boxes are %r' % boxes)
     if console_errors():
         fail('console errors in play: %r' % console_errors())
+    with open(os.path.join(work, 'ended.recording')) as recording:
+        if 'key 80' in recording.read().split('\n'):
+            fail('a menu shortcut reached the game as a key')
+
+    # --- Escape, and Exit's shortcut, end a game in play as well, each with the closing line
+    for way_out in (Keys.ESCAPE, (Keys.CONTROL, 'x')):
+        driver.get(address)
+        wait_for('the game to start again', lambda: js('return !!(window.Module && Module.firstFrameMs)'))
+        keys(way_out)
+        wait_for('%r to end the game' % (way_out,), lambda: js("return !document.getElementById('ended').hidden"), 5)
+    if console_errors():
+        fail('console errors at the end: %r' % console_errors())
     beat_ms, beat_count, paint_ms = cost
     print('main thread: %.3f ms a heartbeat over %d beats of play, painting %.1f ms in all'
           % (beat_ms / beat_count, beat_count, paint_ms))

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a beat of play costs the main thread, in the web page and in the Qt
+# window, over the same stretch of a game of three hit points in which the
+# player stands still and the enemies roam. Not a test: a measure, printed.
+#
+#   beat_cost.py PAGE_DIR ZORBLAT [SECONDS]
+#
+# The page: chromium's own count of the time its main thread spent in tasks
+# (the DevTools protocol's Performance.getMetrics TaskDuration: script,
+# style, layout and painting alike), over the heartbeats the game had.
+# The window: the scheduler's count for the program's main thread
+# (/proc/PID/task/PID/schedstat), under Xvfb, over 64 beats a second.
+
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+page_dir, game = sys.argv[1], sys.argv[2]
+seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20
+work = tempfile.mkdtemp()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def page_cost():
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=page_dir))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    options = webdriver.ChromeOptions()
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+                     '--user-data-dir=' + os.path.join(work, 'profile'), '--window-size=900,700'):
+        options.add_argument(argument)
+    options.binary_location = '/usr/bin/chromium'
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    try:
+        driver.get('http://127.0.0.1:%d/' % server.server_address[1])
+        while not driver.execute_script('return !!(window.Module && Module.firstFrameMs)'):
+            time.sleep(0.05)
+        ActionChains(driver).key_down(Keys.ALT).send_keys('g').key_up(Keys.ALT).send_keys(
+            Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER).perform()
+        time.sleep(2)  # past the start and the compiler's first passes
+        driver.execute_cdp_cmd('Performance.enable', {'timeDomain': 'threadTicks'})
+
+        names = ('TaskDuration', 'ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration')
+
+        def sample():
+            metrics = {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+            own = driver.execute_script('return [Module._zorblat_beats(), Module.zorblat.beatCost, '
+                                        "Module.zorblat.paintCost, document.getElementById('box').open]")
+            return [metrics[n] * 1000 for n in names] + own[:3], own[3]
+
+        # A second at a time, leaving out any in which the end-of-game box
+        # stood open (the clock is held, the page goes on painting).
+        total = [0.0] * 7
+        last, _ = sample()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            time.sleep(1)
+            now, box = sample()
+            if not box and now[4] - last[4] > 32:
+                total = [t + n - l for t, n, l in zip(total, now, last)]
+            last = now
+        beats = total[4]
+        return [t / beats for t in total[:4]] + [total[5] / beats, total[6] / beats, beats]
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+def window_cost():
+    display_file = os.path.join(work, 'display')
+    with open(display_file, 'w') as out:
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '3', '-screen', '0', '800x600x24', '-nolisten', 'tcp'],
+                                pass_fds=(out.fileno(),), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=lambda: os.dup2(out.fileno(), 3))
+    while not open(display_file).read().strip():
+        time.sleep(0.05)
+    env = dict(os.environ, DISPLAY=':' + open(display_file).read().strip(), QT_QPA_PLATFORM='xcb')
+    env.pop('WAYLAND_DISPLAY', None)
+    program = subprocess.Popen([game], env=env, stderr=subprocess.DEVNULL)
+    try:
+        window = ''
+        while not window:
+            window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', '^zorblat$'], env=env,
+                                    capture_output=True, text=True).stdout.split()
+        time.sleep(0.5)
+        subprocess.run(['xdotool', 'windowfocus', '--sync', window[0]], env=env)
+        subprocess.run(['xdotool', 'key', '--delay', '60', 'alt+g', 'Right', 'Right', 'Down', 'Down', 'Return'],
+                       env=env)
+        time.sleep(2)
+        stat = '/proc/%d/task/%d/schedstat' % (program.pid, program.pid)
+
+        def box_open():
+            return subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', 'YOU'], env=env,
+                                  capture_output=True).stdout.strip() != b''
+        ran, counted = 0, 0
+        last = int(open(stat).read().split()[0])
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            started = time.monotonic()
+            time.sleep(1)
+            now = int(open(stat).read().split()[0])
+            if not box_open():
+                ran += now - last
+                counted += (time.monotonic() - started) * 64
+            last = now
+        return ran / 1e6 / counted
+    finally:
+        program.kill()
+        xvfb.kill()
+
+
+task, script, layout, style, heartbeat, paint, beats = page_cost()
+print('web page, a beat over %d beats: %.3f ms of main-thread tasks (script %.3f, layout %.3f, style %.3f; '
+      'the heartbeat itself %.3f, the painting %.3f)' % (beats, task, script, layout, style, heartbeat, paint))
+print('Qt window, a beat: %.3f ms of its main thread' % window_cost())
