@@ -141,8 +141,9 @@ expect_exit 0
 yes 'click about' | head -n 2000000 >clicks.zorblat
 start_game --play clicks.zorblat
 sleep 1
+# (AddressSanitizer keeps what is freed for a while: no measure there.)
 rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game_pid/status")
-[ "$rss" -lt 200000 ] || fail "a play-back of 24 MB holds $rss kB"
+ldd "$game_binary" | grep -q libasan || [ "$rss" -lt 200000 ] || fail "a play-back of 24 MB holds $rss kB"
 started=$(date +%s%N)
 keys Escape
 expect_exit 0

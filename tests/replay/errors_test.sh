@@ -100,10 +100,13 @@ for target in "--script /dev/full" "> /dev/full" ">&-"; do
         { echo "FAIL: soak $target: status $got, $(cat "$work/err")"; failures=$((failures + 1)); }
 done
 # Input that cannot be read is a failure, never a success; endless input is
-# refused at its first line, within memory of a line's size.
+# refused at its first line, within memory of a line's size (the sanitizers
+# reserve more address space than that limit).
+memory_limit="ulimit -v 200000"
+ldd "$replay" | grep -q libasan && memory_limit=":"
 for input in /tmp /dev/zero "$work/sparse"; do
     [ "$input" = "$work/sparse" ] && truncate -s 2G "$work/sparse"
-    (ulimit -v 200000; timeout 20 "$replay" <"$input" >/dev/null 2>"$work/err")
+    ($memory_limit; timeout 20 "$replay" <"$input" >/dev/null 2>"$work/err")
     got=$?
     case "$input" in
         /tmp) want=1 said='cannot read the script: Is a directory' ;;
