@@ -41,16 +41,29 @@ announcer::announcer(QWidget* window) {
 // Nothing is said before the window shows: set-up writes every label then.
 void announcer::say(const std::string& words) {
     if (!window()->isVisible()) return;
-    add(game_words_, QString::fromStdString(words));
-    if (!flush_pending_) QTimer::singleShot(0, this, [this] { flush(); });
-    flush_pending_ = true;
+    this_event_labels_.clear();  // the game's words stand for them
+    add(gathered_, QString::fromStdString(words));
+    schedule();
 }
 
 void announcer::say_label(const QString& words) {
     if (!window()->isVisible()) return;
-    add(label_words_, words);
-    if (!flush_pending_) QTimer::singleShot(0, this, [this] { flush(); });
+    add(this_event_labels_, words);
+    // The event is over once the loop runs again: its label words then stay.
+    if (!commit_pending_) QTimer::singleShot(0, this, [this] { commit(); });
+    commit_pending_ = true;
+    schedule();
+}
+
+void announcer::schedule() {
+    if (!flush_pending_) QTimer::singleShot(gather_ms_, this, [this] { flush(); });
     flush_pending_ = true;
+}
+
+void announcer::commit() {
+    commit_pending_ = false;
+    add(gathered_, this_event_labels_);
+    this_event_labels_.clear();
 }
 
 void announcer::before_box() {
@@ -60,9 +73,9 @@ void announcer::before_box() {
 
 void announcer::flush() {
     flush_pending_ = false;
-    QString words = game_words_.isEmpty() ? label_words_ : game_words_;
-    game_words_.clear();
-    label_words_.clear();
+    commit();
+    QString words = gathered_;
+    gathered_.clear();
     if (words.isEmpty()) return;
     // Only the words of the one before: a long run of quick events must not
     // make an ever longer sentence.

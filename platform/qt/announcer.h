@@ -19,10 +19,10 @@ class announcer final : public QWidget {
 public:
     explicit announcer(QWidget* window);
 
-    // What happens in play, heard when the event that made it is over: all
-    // that one event said, at once, so that no part cuts off another. What
-    // the game says of an event stands for the label changes that came with
-    // it (a new game resets the hit points and the captures).
+    // What happens in play, heard once the event that made it is over, with
+    // all that was said meanwhile, so that no part cuts off another. What the
+    // game says of an event stands for the label changes that came with it
+    // (a new game resets the hit points and the captures).
     void say(const std::string& words);
     void say_label(const QString& words);
     // A box is about to open and be read out: what the event said so far is
@@ -30,24 +30,33 @@ public:
     void before_box();
     // The announcer of the game window this widget is on, or null.
     static announcer* of(const QWidget* widget);
-    // Words said within this long of the last are heard after them, as one
-    // notification: a screen reader cuts off what it is saying for a new
-    // one, and a capture and a hit may come two beats apart.
-    void keep_recent_for(int ms) { recent_ms_ = ms; }
+    // What comes within gather_ms of the first words is heard with them, as
+    // one notification (a capture and the hit that ends a game may come two
+    // beats apart); words within recent_ms of the last are heard after the
+    // words of the event before: a screen reader cuts off what it is saying
+    // for a new notification.
+    void set_timing(int gather_ms, int recent_ms) {
+        gather_ms_ = gather_ms;
+        recent_ms_ = recent_ms;
+    }
     // What it said last, and how many times it spoke.
     const QString& last_words() const { return last_words_; }
     long times_said() const { return times_said_; }
 
 private:
+    void schedule();
+    void commit();
     void flush();
 
-    QString game_words_;
-    QString label_words_;
+    QString gathered_;           // to be said, in order
+    QString this_event_labels_;  // the label changes of the event in hand
     bool flush_pending_ = false;
+    bool commit_pending_ = false;
     QString last_words_;
     QString last_fresh_;  // what the last event itself said
     long times_said_ = 0;
     QElapsedTimer since_said_;
+    int gather_ms_ = 100;
     int recent_ms_ = 1500;
 };
 

@@ -7,6 +7,7 @@
 # points, a capture, a hit point lost and a pause, while steps stay silent.
 set -u
 . "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/played_game.sh"
 here=$(dirname "$0")
 start_x
 start_accessibility
@@ -55,12 +56,10 @@ has paused "check box|Pause||checked"
 quit_with_ctrl_x
 expect_exit 0
 
-# --- a game played back: enemy 1 captured, then enemy 2's bullet takes the
-# one hit point two beats later, the box, a new game, a pause. Captures and
-# hits are heard; the steps change the labels' names but are never heard.
+# --- a game played back (played_game.sh): a capture and a hit point lost are
+# heard; the steps change the labels' names but are never heard.
 script="$work_dir/played.script"
-sed 's/^click one$/click one\nkey 32/; s/^answer no$/answer yes/' "$here/../scenarios/lost_game.script" >"$script"
-printf 'random 0.9 0.9 0.9\ntick\nrandom 0.9 0.9 0.9\ntick\nclick pause\ntick\n' >>"$script"
+played_game "$script"
 listen 40 "Paused" played
 start_game --play "$script"
 wait "$listener"

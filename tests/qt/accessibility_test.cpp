@@ -26,7 +26,7 @@ using qt_support::qt_game;
 // What the window's announcer said, one entry each time it spoke.
 struct heard {
     explicit heard(qt_game& g, int recent_ms = 0) : a(*platform::qt::announcer::of(&g.window)) {
-        platform::qt::announcer::of(&g.window)->keep_recent_for(recent_ms);
+        platform::qt::announcer::of(&g.window)->set_timing(0, recent_ms);
     }
     // Lets the event that spoke end, then takes what it said, if anything.
     heard& operator()() {
@@ -204,6 +204,21 @@ TEST(qt_accessibility, words_soon_after_others_are_heard_after_them) {
     h();
     EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "New game, 3 hit points. Captured 1 of 3",
                                             "Captured 1 of 3. Hit points 2"}));
+}
+
+TEST(qt_accessibility, what_quick_events_say_is_gathered_into_one_notification) {
+    qt_game g;
+    g.window.start();
+    heard h(g);
+    g.window.find_action("3")->trigger();
+    h();
+    platform::qt::announcer::of(&g.window)->set_timing(50, 0);
+    g.game.Label5->set_caption(" 1/3");
+    QApplication::processEvents();  // the capture's event is over: its words stay
+    g.window.find_action("Pause")->trigger();
+    QTest::qWait(200);
+    h();
+    EXPECT_EQ(h.said, (std::vector<QString>{"New game, 3 hit points", "Captured 1 of 3. Paused"}));
 }
 
 TEST(qt_accessibility, nothing_is_announced_before_the_window_shows) {
