@@ -12,11 +12,27 @@ sh "$top/scripts/install-deps.sh" test
 echo "== Release build and tests"
 cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=ON -DZORBLAT_WERROR=ON
 cmake --build "$top/build-test" --parallel "$jobs"
-ctest --test-dir "$top/build-test" --output-on-failure --parallel "$jobs"
+# The sanitizers' build goes on meanwhile, below the tests' priority: most of
+# the Release run is end-to-end tests waiting on their windows, and it lasts
+# as long as its longest test.
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBLAT_TESTS=ON -DZORBLAT_SANITIZE=ON \
+    -DZORBLAT_WERROR=ON >/dev/null
+sanitize_log=$(mktemp)
+trap 'rm -f "$sanitize_log"' EXIT
+nice -n 10 cmake --build "$top/build-sanitize" --parallel "$jobs" >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+if ! ctest --test-dir "$top/build-test" --output-on-failure --parallel "$jobs"; then
+    kill "$sanitize_build" 2>/dev/null || true
+    exit 1
+fi
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBLAT_TESTS=ON -DZORBLAT_SANITIZE=ON -DZORBLAT_WERROR=ON
-cmake --build "$top/build-sanitize" --parallel "$jobs"
+if ! wait "$sanitize_build"; then
+    cat "$sanitize_log"
+    echo "the sanitizers' build failed" >&2
+    exit 1
+fi
+tail -n 1 "$sanitize_log"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

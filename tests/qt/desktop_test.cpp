@@ -288,6 +288,9 @@ TEST(desktop, a_window_not_shown_holds_the_clock_and_a_shown_one_runs_it) {
         QTest::qWait(200);
         EXPECT_GT(beats, 0) << way.what;
         way.hide(w);
+        // The platform tells the window through the event loop, where a beat
+        // already due may come first: count from once the news has arrived.
+        QTest::qWait(50);
         const int at_hiding = beats;
         QTest::qWait(400);
         EXPECT_EQ(beats, at_hiding) << way.what << ": no timer fires";
