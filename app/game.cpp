@@ -50,7 +50,7 @@ void game::build_controls() {
 
 void game::build_menus() {
     for (const menu_entry& e : menu_entries) {
-        platform::menu_item* parent = e.parent < 0 ? nullptr : this->*menu_entries[e.parent].item;
+        platform::menu_item* parent = e.parent ? this->*e.parent : nullptr;
         std::function<void()> on_click;
         if (e.click) on_click = [this, click = e.click] { (this->*click)(); };
         this->*e.item = &window_.add_menu_item(parent, std::string(e.caption), std::string(e.shortcut), on_click);

@@ -6,17 +6,17 @@
 namespace app {
 
 constinit const std::array<menu_entry, 11> menu_entries{{
-    {"", "&Game", "", -1, &game::game_, nullptr, 0},
-    {"", "&New", "", 0, &game::new_, nullptr, 0},
-    {"", "Hitpoint", "", 1, &game::hitpoint, nullptr, 0},
-    {"one", "1", "", 2, &game::one, &game::click_one, 1},
-    {"two", "2", "", 2, &game::two, &game::click_two, 2},
-    {"three", "3", "", 2, &game::three, &game::click_three, 3},
-    {"pause", "&Pause", "Ctrl+P", 0, &game::pause, &game::click_pause, 0},
-    {"exit", "&Exit", "Ctrl+X", 0, &game::exit_, &game::click_exit, 0},
-    {"", "&Help", "", -1, &game::menu_help, nullptr, 0},
-    {"thisgame", "This game.", "", 8, &game::thisgame, &game::click_thisgame, 0},
-    {"about", "About.", "", 8, &game::about, &game::click_about, 0},
+    {"", "&Game", "", nullptr, &game::game_, nullptr, 0},
+    {"", "&New", "", &game::game_, &game::new_, nullptr, 0},
+    {"", "Hitpoint", "", &game::new_, &game::hitpoint, nullptr, 0},
+    {"one", "1", "", &game::hitpoint, &game::one, &game::click_one, 1},
+    {"two", "2", "", &game::hitpoint, &game::two, &game::click_two, 2},
+    {"three", "3", "", &game::hitpoint, &game::three, &game::click_three, 3},
+    {"pause", "&Pause", "Ctrl+P", &game::game_, &game::pause, &game::click_pause, 0},
+    {"exit", "&Exit", "Ctrl+X", &game::game_, &game::exit_, &game::click_exit, 0},
+    {"", "&Help", "", nullptr, &game::menu_help, nullptr, 0},
+    {"thisgame", "This game.", "", &game::menu_help, &game::thisgame, &game::click_thisgame, 0},
+    {"about", "About.", "", &game::menu_help, &game::about, &game::click_about, 0},
 }};
 
 const menu_entry* menu_entry_named(std::string_view script_name) {

@@ -2,8 +2,7 @@
 #pragma once
 // The window's menus, one row an item: the one table that the menus are
 // built from, that names clicks in replay scripts and recordings, and that
-// the trace and the soak read. A row's menu is the row it names as parent,
-// which comes before it.
+// the trace and the soak read. The menu that holds an item comes before it.
 
 #include <array>
 #include <string>
@@ -17,13 +16,13 @@ namespace app {
 class game;
 
 struct menu_entry {
-    std::string_view script_name;      // a click of it in a script: "click NAME"; empty for a menu that only opens
-    std::string_view caption;          // '&' marks its access key
-    std::string_view shortcut;         // empty or like "Ctrl+P"
-    int parent;                        // the row of the menu that holds it; -1: the menu bar
-    platform::menu_item* game::*item;  // where the game keeps it
-    void (game::*click)();             // its handler; null for a menu that only opens
-    int hit_points;                    // an item that starts a game with this many hit points; else 0
+    std::string_view script_name;        // a click of it in a script: "click NAME"; empty for a menu that only opens
+    std::string_view caption;            // '&' marks its access key
+    std::string_view shortcut;           // empty or like "Ctrl+P"
+    platform::menu_item* game::*parent;  // the menu that holds it; null: the menu bar
+    platform::menu_item* game::*item;    // where the game keeps it
+    void (game::*click)();               // its handler; null for a menu that only opens
+    int hit_points;                      // an item that starts a game with this many hit points; else 0
 };
 
 extern const std::array<menu_entry, 11> menu_entries;
