@@ -211,16 +211,21 @@ try:
     keys((Keys.CONTROL, 'p'))
     wait_for('Pause to be unticked', lambda: item('Pause')[0] == 'false')
 
-    # --- a hidden tab holds the clock
-    beats = js('return Module._zorblat_beats()')
+    # --- a hidden tab holds the clock: no beat from hiding to showing again
+    js("""window.hiddenBeats = null;
+          document.addEventListener('visibilitychange', () => {
+            if (document.hidden) window.beatsAtHiding = Module._zorblat_beats();
+            else window.hiddenBeats = Module._zorblat_beats() - window.beatsAtHiding;
+          });""")
     main_window = driver.current_window_handle
     driver.switch_to.new_window('tab')
     time.sleep(1)
     driver.switch_to.window(main_window)
-    hidden_beats = js('return Module._zorblat_beats()') - beats
-    print('held while hidden: %d beats in the 1 s of another tab' % hidden_beats)
-    if hidden_beats >= 32:
-        fail('the game went on in a hidden tab: %d beats in 1 s' % hidden_beats)
+    wait_for('the page to be shown again', lambda: js('return window.hiddenBeats !== null'), 10)
+    hidden_beats = js('return window.hiddenBeats')
+    print('held while hidden: %d beats from hiding the tab to showing it again, 1 s or more' % hidden_beats)
+    if hidden_beats > 2:
+        fail('the game went on in a hidden tab: %d beats' % hidden_beats)
 
     # --- the end-of-game box: a game of one hit point, soon lost by a player who stands still
     keys((Keys.ALT, 'g'), Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ENTER)
