@@ -88,7 +88,8 @@ play_a_little() {
 replays_whole() {
     [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" = '\n' ] || fail "$1 ends in a partial line"
     "$replay" <"$1" >trace 2>replay.err || fail "$1 does not replay: $(cat replay.err)"
-    [ "$(wc -l <trace)" -eq $(($(grep -c -v '^#' "$1") + 1)) ] || fail "$1 replays to $(wc -l <trace) lines"
+    [ "$(grep -c -v '^box "' trace)" -eq $(($(grep -c -v '^#' "$1") + 1)) ] ||
+        fail "$1 replays to $(grep -c -v '^box "' trace) trace lines"
 }
 
 # --- a file that may grow no more (EFBIG here, ENOSPC on a full disk): cut
@@ -149,12 +150,42 @@ keys Escape
 expect_exit 0
 [ $((($(date +%s%N) - started) / 1000000)) -lt 5000 ] || fail "Escape took $((($(date +%s%N) - started) / 1000000)) ms"
 
-# --- the display gone: what was pending is written, status 1
+# The game ended with its box open: the event that opened the box is on
+# disk, answered No, so that the file replays to the game's end.
+ended_in_the_box() {
+    [ "$(tail -n 2 "$1" | head -n 1)" = "answer no" ] || fail "$1 ends: $(tail -n 3 "$1" | tr '\n' '|')"
+    replays_whole "$1"
+    grep -q '^box "' trace || fail "$1 replays to no box"
+    tail -n 1 trace | grep -q '| hp 0 ' || fail "$1 replays to $(tail -n 1 trace | grep -o '| hp [^|]*')"
+}
+# With one hit point an enemy's first hit ends the game, in a few seconds.
+lose_a_game() {
+    start_game --record "$1"
+    keys alt+g Right Right Return
+    wait_for_box 60 "no game lost within a minute"
+}
+
+# --- a signal with the box open
+for signal in TERM HUP; do
+    lose_a_game "box_$signal.zorblat"
+    kill -"$signal" "$game_pid"
+    expect_exit $((128 + $(kill -l "$signal")))
+    ended_in_the_box "box_$signal.zorblat"
+done
+
+# --- the display gone: what was pending is written, status 1; and so with
+# the box open
 start_game --record lost.zorblat
 play_a_little
 kill "$xvfb_pid"
 xvfb_pid=""
 expect_exit 1
 replays_whole lost.zorblat
+start_x
+lose_a_game box_lost.zorblat
+kill "$xvfb_pid"
+xvfb_pid=""
+expect_exit 1
+ended_in_the_box box_lost.zorblat
 
 echo "end-to-end record against hostile files and ends: all passed"
