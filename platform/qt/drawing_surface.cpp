@@ -2,7 +2,9 @@
 #include "platform/qt/drawing_surface.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -92,14 +94,53 @@ void drawing_surface::add_label(label_widget& label) {
     update(label.drawn_area());
 }
 
+// The drawing's exposed rows copied straight into the frame being painted,
+// where the frame is a picture of the same pixels one for one, merely
+// shifted (an unscaled screen): the raster engine's own copy costs several
+// thousand instructions of set-up a rectangle, and a frame has a few small
+// ones. Anywhere else (a scaled screen, a widget rendered into a pixmap)
+// it returns false and the painter copies.
+bool drawing_surface::copy_rows(QPainter& painter, const QRegion& exposed) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()) return false;
+    if (engine->paintDevice()->devType() != QInternal::Image) return false;
+    auto* frame = static_cast<QImage*>(engine->paintDevice());
+    if (frame->format() != QImage::Format_RGB32 && frame->format() != QImage::Format_ARGB32_Premultiplied) return false;
+    // A frame shared with a copy would be copied by the first write, behind
+    // the engine's back, which goes on painting into the old pixels.
+    if (frame->devicePixelRatio() != 1.0 || !frame->isDetached()) return false;
+    const QTransform to_frame = painter.deviceTransform();
+    if (to_frame.type() != QTransform::TxTranslate && to_frame.type() != QTransform::TxNone) return false;
+    const QPoint shift(static_cast<int>(to_frame.dx()), static_cast<int>(to_frame.dy()));
+    if (shift.x() != to_frame.dx() || shift.y() != to_frame.dy()) return false;
+    const QRect inside = frame->rect().translated(-shift).intersected(image_.rect());
+    // The rows' addresses from the first one's and the stride: asking each
+    // picture for each row would cost more than copying it.
+    uchar* to_pixels = frame->bits();
+    const uchar* from_pixels = image_.constBits();
+    const qsizetype to_stride = frame->bytesPerLine();
+    const qsizetype from_stride = image_.bytesPerLine();
+    for (const QRect& part : exposed) {
+        const QRect r = part.intersected(inside);
+        if (r.isEmpty()) continue;
+        const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+        const uchar* from = from_pixels + r.top() * from_stride + r.left() * qsizetype{sizeof(QRgb)};
+        uchar* to = to_pixels + (r.top() + shift.y()) * to_stride + (r.left() + shift.x()) * qsizetype{sizeof(QRgb)};
+        for (int y = r.top(); y <= r.bottom(); ++y, from += from_stride, to += to_stride) std::memcpy(to, from, bytes);
+    }
+    return true;
+}
+
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
     QPainter painter(this);
     const QRegion& exposed = event->region();
-    for (const QRect& part : exposed) {
-        for (int top = part.top(); top <= part.bottom(); top += band_rows) {
-            const QRect band(part.left(), top, part.width(), std::min(band_rows, part.bottom() + 1 - top));
-            painter.drawImage(band, image_, band);
+    if (!copy_rows(painter, exposed)) {
+        for (const QRect& part : exposed) {
+            for (int top = part.top(); top <= part.bottom(); top += band_rows) {
+                const QRect band(part.left(), top, part.width(), std::min(band_rows, part.bottom() + 1 - top));
+                painter.drawImage(band, image_, band);
+            }
         }
     }
     // The painter clips to the exposed region; what lies outside it is passed over.

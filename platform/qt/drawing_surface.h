@@ -47,6 +47,7 @@ private:
     // costs one small rectangle a frame, and bullets far apart never merge
     // into one large one.
     void changed(const QRect& r);
+    bool copy_rows(QPainter& painter, const QRegion& exposed);
 
     // What is drawn over the drawing: a block (sprite null) or a sprite.
     struct item {
