@@ -8,10 +8,15 @@
 // minimised window is unmapped, which Qt reports the same way. Activation says
 // nothing of the sort: a window beside the one the player types into is still
 // shown and its game goes on.
+//
+// A compositor that is slow to answer a frame shows as a window unexposed
+// for a moment and exposed again; so a window counts as shown again only
+// once it has stayed exposed for a quarter of a second.
 
 #include <functional>
 
 #include <QObject>
+#include <QTimer>
 
 class QWindow;
 
@@ -19,16 +24,20 @@ namespace platform::qt {
 
 class exposure_watch final : public QObject {
 public:
-    // on_change(shown) runs on every change of the window's exposure.
+    // on_change(shown) runs when the window stops being shown, and when it
+    // has been shown again for shown_again_ms.
     exposure_watch(QWindow& window, std::function<void(bool)> on_change);
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
+    static constexpr int shown_again_ms = 250;
+
     QWindow& window_;
     std::function<void(bool)> on_change_;
-    bool shown_;
+    bool shown_ = true;  // as last reported: a window is watched once shown
+    QTimer shown_again_;
 };
 
 }  // namespace platform::qt

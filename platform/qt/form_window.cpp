@@ -10,7 +10,7 @@
 namespace platform::qt {
 
 form_window::form_window(QWidget* owner, const form_layout& design, std::function<void(QKeyEvent*)> on_key)
-    : QWidget(owner, close_button_only(Qt::Tool)), design_(design), on_key_(std::move(on_key)) {
+    : QWidget(owner, close_button_only(Qt::Window)), design_(design), on_key_(std::move(on_key)) {
     setWindowTitle(QString::fromStdString(design.caption));
     setFixedSize(to_pixels(design.width), to_pixels(design.height));
     setFocusPolicy(Qt::NoFocus);

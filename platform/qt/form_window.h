@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A small text window: a fixed-size tool window owned by the game window,
-// shown without blocking. Its close button hides it.
+// A small text window: a fixed-size window owned by the game window, shown
+// without blocking. Its close button hides it. It is an ordinary window
+// rather than a utility one, and has no place of its own, so that the desktop
+// places it: mutter leaves a utility window wherever the program put it, which
+// is the screen's top-left corner, over the game's menu bar.
 
 #include <functional>
 

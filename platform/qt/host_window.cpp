@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -275,6 +276,16 @@ void host_window::key_from_form(QKeyEvent* e) {
             if (menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == pressed) {
                 activateWindow();
                 menuBar()->setActiveAction(menu);
+                // Opened by its access key, a menu has its first item chosen,
+                // as the menu bar does it for a key pressed on the window: as
+                // a Down pressed in it would, without opening that item's own
+                // menu. Once the popup shows: on Wayland that comes after the
+                // compositor has placed it.
+                QTimer::singleShot(0, this, [opened = QPointer<QMenu>(menu->menu())] {
+                    if (!opened || !opened->isVisible() || opened->activeAction()) return;
+                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                    QCoreApplication::sendEvent(opened, &down);
+                });
                 return;
             }
         }

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private Xvfb, the game started in it, and
 # helpers to type keys and read pixels. Source it; it cleans up on exit.
-# With ZORBLAT_E2E_DESKTOP=openbox the X server runs a window manager, as a
-# player's desktop does; by default it is bare.
+# With ZORBLAT_E2E_DESKTOP=openbox (or mutter, GNOME's window manager) the X
+# server runs a window manager, as a player's desktop does; by default it is
+# bare. screen_size, set before start_x, is the screen's (800x600 unless set).
 
 game_binary=${1:?usage: $0 path/to/zorblat}
 work_dir=$(mktemp -d)
@@ -27,7 +28,7 @@ fail() {
 }
 
 start_x() {
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-800x600}x24" -nolisten tcp 3>"$work_dir/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work_dir/display" ] && break
@@ -40,6 +41,7 @@ start_x() {
     case "$desktop" in
         bare) ;;
         openbox) start_openbox ;;
+        mutter) start_mutter_x11 ;;
         *) fail "unknown desktop $desktop" ;;
     esac
 }
@@ -55,6 +57,25 @@ start_openbox() {
         sleep 0.1
     done
     fail "openbox did not start"
+}
+
+# mutter as the X server's window manager; it wants a session bus.
+start_mutter_x11() {
+    start_bus
+    mutter --x11 --replace --sm-disable >"$work_dir/mutter.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+    fail "mutter did not start: $(head -c 2000 "$work_dir/mutter.log")"
+}
+
+# A session bus of the test's own.
+start_bus() {
+    [ -n "$bus_pid" ] && return
+    eval "$(dbus-launch --sh-syntax)"
+    bus_pid=$DBUS_SESSION_BUS_PID
 }
 
 # Gives a window the keyboard: through the window manager where there is one.
@@ -147,8 +168,7 @@ find_client() {
 # A session bus with the accessibility registry, so that the labels the game
 # shows can be read back as text (read_labels).
 start_accessibility() {
-    eval "$(dbus-launch --sh-syntax)"
-    bus_pid=$DBUS_SESSION_BUS_PID
+    start_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     sleep 0.5
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

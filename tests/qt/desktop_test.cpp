@@ -222,7 +222,12 @@ TEST(desktop, the_menus_shortcuts_and_access_keys_work_from_help_and_about) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "Alt+G opens the Game menu";
     EXPECT_EQ(menu->title(), "&Game");
-    menu->close();
+    QTest::qWait(50);  // the first item is chosen once the popup shows
+    ASSERT_NE(menu->activeAction(), nullptr) << "its first item chosen, as by the menu bar";
+    EXPECT_EQ(menu->activeAction()->text(), "&Pause");
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(w.exits, 2) << "the keys choose in the menu";
 }
 
 TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
@@ -295,7 +300,9 @@ TEST(desktop, a_window_not_shown_holds_the_clock_and_a_shown_one_runs_it) {
         QTest::qWait(400);
         EXPECT_EQ(beats, at_hiding) << way.what << ": no timer fires";
         way.show(w);
-        QTest::qWait(400);
+        // Shown again for a quarter of a second (a window exposed for a
+        // moment only, as by a slow compositor, does not count), it goes on.
+        QTest::qWait(600);
         EXPECT_GT(beats, at_hiding + 10) << way.what << ": the clock runs again once shown";
         EXPECT_LT(beats, at_hiding + 40) << way.what << ": and the time not shown does not come out as a burst";
     }

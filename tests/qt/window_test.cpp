@@ -160,7 +160,10 @@ TEST(qt_window, help_and_about_open_without_blocking_and_a_new_game_hides_them) 
     for (auto* w : tools) {
         if (w->isWindow() && w->isVisible()) {
             ++shown;
-            EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+            // An ordinary window, which every desktop places (mutter leaves a
+            // utility window wherever the program put it), of a fixed size.
+            EXPECT_EQ(w->windowType(), Qt::Window);
+            EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "no place of its own";
             EXPECT_EQ(w->minimumSize(), w->maximumSize());
         }
     }

@@ -1,0 +1,68 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a Wayland client of a compositor nested in an Xvfb
+# (ZORBLAT_E2E_COMPOSITOR=mutter, GNOME's, or weston), played with real keys:
+# a game started from the menu; the arrows reach it, and still do with Help
+# or About open, though the compositor gives those the keyboard; the menu's
+# keys work from them; minimised (mutter's Super+H) the game is held; the
+# end-of-game box answers its keys; Ctrl+X ends the program with status 0.
+# Which keys the game received, its own recording says.
+set -u
+. "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/compositor.sh"
+# As in the headless Wayland test: the driver EGL loads keeps an allocation
+# without frame pointers.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+
+start_compositor
+start_wayland_game
+
+# --- a game from the menu by keys, and the arrows reach it
+expect_received "alt+g Right Right Down Down Return" "click three"
+expect_received "Left Up" "key 37" "key 38"
+# Paused, so that the enemies cannot end the game while the test looks at
+# Help and About; paused, the game still receives every key.
+expect_received "ctrl+p" "click pause"
+
+# --- Help and About take the keyboard here, and pass every key to the game
+expect_received "alt+h Return" "click thisgame"
+expect_received "Left Down space" "key 37" "key 40" "key 32"
+expect_received "ctrl+p ctrl+p" "click pause" "click pause"
+expect_received "alt+h Down Return" "click about"
+expect_received "Right Up" "key 39" "key 38"
+# A new game from About's keyboard, by the menu's access keys; it hides both.
+expect_received "alt+g Right Right Down Down Return" "click three"
+expect_received "Down" "key 40"
+
+# --- minimised, the game is held (once the compositor stops asking it for
+# frames, which it does while a game moves); restored, it goes on
+if [ "$compositor" = mutter ]; then
+    type_keys super+h
+    # Held within half a second on a quiet machine; a loaded one may take longer.
+    wait_for 5 "the clock to be held once minimised" clock_held_for 0.5
+    held_at=$(ticks)
+    sleep 3
+    [ "$(ticks)" -eq "$held_at" ] || fail "$(($(ticks) - held_at)) beats passed while minimised"
+    type_keys alt+Tab
+    wait_for 10 "the game to go on once restored" ticks_over $((held_at + 20))
+fi
+
+# --- Ctrl+X ends the program with status 0
+type_keys ctrl+x
+expect_exit 0
+
+# --- the box: Right does not move its focus from Yes, so Space answers Yes;
+# N answers No, which ends the program with status 0
+record="$work_dir/box.record"
+start_wayland_game
+expect_received "alt+g Right Right Down Return" "click two"
+wait_for 90 "the end-of-game box (the clock held)" clock_held_for_a_second
+answers=$(received | grep -c '^answer')
+type_keys Right space
+wait_for 10 "Right then Space to answer Yes" last_answer_is yes
+[ "$(received | grep -c '^answer')" -eq "$answers" ] || fail "more than one box answered"
+kill -0 "$game_pid" || fail "Yes ended the program"
+wait_for 90 "the end-of-game box of the game played again" clock_held_for_a_second
+type_keys n
+expect_exit 0
+echo "end-to-end $compositor with real keys: all passed"
