@@ -10,6 +10,7 @@
 set -u
 . "$(dirname "$0")/x_session.sh"
 . "$(dirname "$0")/compositor.sh"
+. "$(dirname "$0")/menu_keys.sh"
 # As in the headless Wayland test: the driver EGL loads keeps an allocation
 # without frame pointers.
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
@@ -18,20 +19,20 @@ start_compositor
 start_wayland_game
 
 # --- a game from the menu by keys, and the arrows reach it
-expect_received "alt+g Right Right Down Down Return" "click three"
+expect_received "$(menu_keys three)" "click three"
 expect_received "Left Up" "key 37" "key 38"
 # Paused, so that the enemies cannot end the game while the test looks at
 # Help and About; paused, the game still receives every key.
 expect_received "ctrl+p" "click pause"
 
 # --- Help and About take the keyboard here, and pass every key to the game
-expect_received "alt+h Return" "click thisgame"
+expect_received "$(menu_keys thisgame)" "click thisgame"
 expect_received "Left Down space" "key 37" "key 40" "key 32"
 expect_received "ctrl+p ctrl+p" "click pause" "click pause"
-expect_received "alt+h Down Return" "click about"
+expect_received "$(menu_keys about)" "click about"
 expect_received "Right Up" "key 39" "key 38"
 # A new game from About's keyboard, by the menu's access keys; it hides both.
-expect_received "alt+g Right Right Down Down Return" "click three"
+expect_received "$(menu_keys three)" "click three"
 expect_received "Down" "key 40"
 
 # --- minimised, the game is held (once the compositor stops asking it for
@@ -55,7 +56,7 @@ expect_exit 0
 # N answers No, which ends the program with status 0
 record="$work_dir/box.record"
 start_wayland_game
-expect_received "alt+g Right Right Down Return" "click two"
+expect_received "$(menu_keys one)" "click one"
 wait_for 90 "the end-of-game box (the clock held)" clock_held_for_a_second
 answers=$(received | grep -c '^answer')
 type_keys Right space
