@@ -59,11 +59,24 @@ slowly() {
     done
 }
 
+# Orca refuses to start while another Orca of the same user runs, anywhere:
+# this one, on its own display and buses, minds no other, so that the test
+# runs beside others. Debian's orca program itself, with that one check left out.
+cat >"$work_dir/orca_alone.py" <<'PY'
+import runpy
+import sys
+
+sys.argv = ["orca"] + sys.argv[1:]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_program")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+PY
+
 start_x
 start_accessibility
 # Orca writes its debug log in blocks, but line by line to a terminal: run
 # under script(1), it writes to a terminal whose every line the log receives.
-script -q -f -e -c "orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
+script -q -f -e -c "/usr/bin/python3 '$work_dir/orca_alone.py' --debug-file=/dev/tty" "$log" >/dev/null 2>&1 </dev/null &
 orca_pid=$!
 hear "Screen reader on" 30
 
