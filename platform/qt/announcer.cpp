@@ -35,7 +35,6 @@ announcer::announcer(QWidget* window) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);  // nothing on the screen: it only speaks
-    hide();
 }
 
 // Nothing is said before the window shows: set-up writes every label then.
@@ -87,10 +86,11 @@ void announcer::flush() {
     }
     last_fresh_ = fresh;
     since_said_.start();
-    // Shown anew each time: a screen reader speaks a notification as it shows.
-    hide();
+    // A screen reader speaks a notification as it shows: the bus is told it
+    // shows anew, while the widget, which has no size, stays as it is.
     setAccessibleName(words);
-    show();
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
     last_words_ = words;
     ++times_said_;
 }

@@ -2,7 +2,7 @@
 #pragma once
 // Speaks for the game window through the desktop's screen reader without
 // taking the focus from the game: an invisible child of the window whose
-// accessible role is a notification, shown anew with the words as its name.
+// accessible role is a notification, said to show anew with the words as its name.
 // Orca speaks a notification as it shows; with Qt 6.4 it cannot speak a
 // change of the window's own name or description, which Qt's bridge sends
 // without the new text.
