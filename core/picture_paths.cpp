@@ -5,6 +5,9 @@ namespace core {
 
 namespace {
 
+constexpr auto facing_count = static_cast<std::int16_t>(picture_facings.size());
+constexpr auto frame_count = static_cast<int>(picture_frames.size());
+
 std::size_t slot(who w, std::int16_t direction, int frame) {
     const std::size_t stem = w == who::player ? 0 : 1;
     return (stem * picture_facings.size() + static_cast<std::size_t>(direction - 1)) * picture_frames.size() +
@@ -23,8 +26,8 @@ std::string picture_name(who w, std::int16_t direction, int frame) {
 std::vector<std::string> picture_names() {
     std::vector<std::string> names;
     for (const who w : {who::player, who::enemy}) {
-        for (std::int16_t direction = 1; direction <= 4; ++direction) {
-            for (int frame = 1; frame <= 2; ++frame) names.push_back(picture_name(w, direction, frame));
+        for (std::int16_t direction = 1; direction <= facing_count; ++direction) {
+            for (int frame = 1; frame <= frame_count; ++frame) names.push_back(picture_name(w, direction, frame));
         }
     }
     return names;
@@ -34,8 +37,8 @@ std::string first_picture() { return picture_name(who::player, 2, 1); }
 
 picture_paths::picture_paths(std::string_view directory) {
     for (const who w : {who::player, who::enemy}) {
-        for (std::int16_t direction = 1; direction <= 4; ++direction) {
-            for (int frame = 1; frame <= 2; ++frame) {
+        for (std::int16_t direction = 1; direction <= facing_count; ++direction) {
+            for (int frame = 1; frame <= frame_count; ++frame) {
                 std::string path(directory);
                 path += '/';
                 path += picture_name(w, direction, frame);
