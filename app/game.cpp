@@ -36,6 +36,7 @@ void game::build_controls() {
     Label3 = &window_.add_label(layout::label3());
     Label4 = &window_.add_label(layout::label4());
     Label5 = &window_.add_label(layout::label5());
+    Label4->set_caption_for(*Label5);
 
     Timer1 = &window_.add_timer(core::timer1_interval, [this] { timer1(); });
     Timer2 = &window_.add_timer(0, [this] { timer2(); });

@@ -41,6 +41,9 @@ public:
     virtual ~label() = default;
     virtual void set_caption(std::string_view text) = 0;
     virtual std::string caption() const = 0;
+    // This label's caption names what the other one shows ("captured" over
+    // the count): a screen reader reads them as one.
+    virtual void set_caption_for(label& shown) = 0;
 };
 
 class timer {

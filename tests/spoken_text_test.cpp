@@ -53,6 +53,7 @@ TEST_F(spoken_labels, name_what_they_show_and_only_the_counts_are_announced) {
     for (auto* l : {game.Label1, game.Label2[0], game.Label2[1], game.Label2[2], game.Label4}) {
         EXPECT_FALSE(label(l).design.announced) << label(l).spoken();
     }
+    EXPECT_EQ(label(game.Label4).caption_for, game.Label5) << "\"captured\" is the count's caption";
     EXPECT_TRUE(label(game.Label3).design.announced);
     EXPECT_TRUE(label(game.Label5).design.announced);
 }

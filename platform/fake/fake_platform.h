@@ -47,6 +47,8 @@ public:
     std::string caption() const override { return text; }
     // What a screen reader hears for it now.
     std::string spoken() const { return design.spoken ? design.spoken(text) : text; }
+    void set_caption_for(platform::label& shown) override { caption_for = &shown; }
+    platform::label* caption_for = nullptr;
 
     platform::label_layout design;
     std::string text;

@@ -30,6 +30,17 @@ void* label_accessible::interface_cast(QAccessible::InterfaceType t) {
     return QAccessibleWidget::interface_cast(t);
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> label_accessible::relations(
+    QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) && label_->buddy()) {
+        if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(label_->buddy())) {
+            related.append({named, QAccessible::Labelled});
+        }
+    }
+    return related;
+}
+
 QString label_accessible::shown() const { return QString::fromStdString(label_->caption()); }
 
 QString label_accessible::text(int start, int end) const {

@@ -18,6 +18,10 @@ public:
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
+    // Qt's own gives a label its caption (a sibling whose buddy it is); this
+    // gives a caption the label it names.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
 
     // The caption as text: nothing to select, no cursor.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }

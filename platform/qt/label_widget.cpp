@@ -76,6 +76,11 @@ void label_widget::set_caption(std::string_view text) {
     if (!changed.isNull()) surface->update(changed);
 }
 
+// A caption without an access key: the buddy changes nothing on the screen.
+void label_widget::set_caption_for(platform::label& shown) {
+    if (auto* w = dynamic_cast<label_widget*>(&shown)) setBuddy(w);
+}
+
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
 
 bool label_widget::hand_drawing_to_parent() {

@@ -23,6 +23,8 @@ public:
     std::string caption() const override { return caption_; }
     // What a screen reader says for the label: its design's words for the caption, else the caption.
     std::string spoken() const;
+    // A QLabel's buddy: the bus relates the two as the caption and what it names.
+    void set_caption_for(platform::label& shown) override;
 
     // From now on the widget beneath draws the text, in its own paint pass,
     // by calling draw(); the label itself paints nothing, but stays a real

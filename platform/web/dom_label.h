@@ -18,6 +18,8 @@ public:
     dom_label(int id, int panel, const label_layout& design, page_announcer& announcer);
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
+    // The page's count speaks with its caption already ("Captured 0 of 3").
+    void set_caption_for(platform::label& /*shown*/) override {}
 
 private:
     // The text and its spoken words on the page; a change of an announced label is said too.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the running zorblat's window as the accessibility bus (AT-SPI) shows
 # it to a screen reader, one object a line, depth first:
-#     role|name|text|states
+#     role|name|text|states[|labelled by NAME]
 # text is what the object shows where it offers one (a label's caption);
 # states are those a screen reader says of an item: checkable (which Qt 6.4
 # does not pass on), checked,
@@ -26,7 +26,11 @@ def walk(node):
     try:
         states = node.getState()
         said = " ".join(pyatspi.stateToString(s) for s in SAID if states.contains(s))
-        print("|".join([node.getRoleName(), node.name, shown(node), said]))
+        line = [node.getRoleName(), node.name, shown(node), said]
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                line.append("labelled by " + relation.getTarget(0).name)
+        print("|".join(line))
         for i in range(node.childCount):
             walk(node.getChildAtIndex(i))
     except Exception:

@@ -34,10 +34,10 @@ has start "label|Player at 512, 512| 512, 512|"
 has start "label|Enemy 1 at 3584, 3584| 3584, 3584|"
 has start "label|Hit points 3|HitPoint:  3|"
 has start "label|captured|captured|"
-has start "label|Captured 0 of 3| 0/3|"
+has start "label|Captured 0 of 3| 0/3||labelled by captured"
 has start "menu item|New||expandable collapsed"
 has start "menu item|Hitpoint||expandable collapsed"
-for item in 1 2 3; do has start "radio button|$item||"; done
+for item in 1 2 3; do has start "radio button|$item|||labelled by Hitpoint"; done
 has start "check box|Pause||"
 has start "menu item|Exit||"
 
@@ -50,8 +50,8 @@ wait "$listener"
 heard chosen "New game, 2 hit points"
 heard chosen "Paused"
 tree paused
-has paused "radio button|2||checked"
-has paused "radio button|3||"
+has paused "radio button|2||checked|labelled by Hitpoint"
+has paused "radio button|3|||labelled by Hitpoint"
 has paused "check box|Pause||checked"
 quit_with_ctrl_x
 expect_exit 0

@@ -67,6 +67,14 @@ TEST(qt_accessibility, labels_are_named_for_what_they_are_and_keep_their_text) {
         EXPECT_EQ(text->text(0, text->characterCount()), shown[i]);
         EXPECT_EQ(text->text(0, -1), shown[i]);
     }
+    // The count is tied to its caption, both ways.
+    const auto caption = labels[6]->relations(QAccessible::Label);
+    ASSERT_EQ(caption.size(), 1);
+    EXPECT_EQ(caption[0].first->object(), labels[5]->object());
+    const auto named = labels[5]->relations(QAccessible::Labelled);
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named[0].first->object(), labels[6]->object());
+    EXPECT_TRUE(labels[4]->relations().isEmpty());
 }
 
 TEST(qt_accessibility, what_an_event_says_is_heard_once_it_is_over_without_the_focus_moving) {
