@@ -123,7 +123,7 @@ std::optional<float> parse_fraction(std::string_view word) {
         const std::string_view fraction = word.substr(point + 1);
         if (!(whole.empty() || all_digits(whole)) || !all_digits(fraction)) return std::nullopt;
     }
-    const float value = std::strtof(std::string(word).c_str(), nullptr);  // nearest float
+    const float value = read_fixed(std::string(word));  // the nearest float, whatever the locale's point
     if (!(value < 1.0F)) return std::nullopt;
     return value;
 }
