@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/label_widget.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,14 +28,20 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         case text_align::right: setAlignment(Qt::AlignRight | Qt::AlignTop); break;
         case text_align::centre: setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     }
-    fixed_pitch_ = QFontInfo(font()).fixedPitch();
-    const QFontMetrics metrics(font());
-    line_px_ = metrics.height();
-    if (font().italic()) lean_px_ = metrics.averageCharWidth() / 2;
-    if (fixed_pitch_) {  // only a fixed-pitch text is drawn as a run of glyphs
-        raw_font_ = QRawFont::fromFont(font());
+    if (!take_face_of_a_sibling()) {
+        fixed_pitch_ = QFontInfo(font()).fixedPitch();
+        // only a fixed-pitch text is drawn as a run of glyphs
+        if (fixed_pitch_) raw_font_ = QRawFont::fromFont(font());
+    }
+    if (fixed_pitch_) {
         run_.setRawFont(raw_font_);
-        ascent_ = QFontMetricsF(font()).ascent();
+        ascent_ = raw_font_.ascent();
+        // As QFontMetrics::height(): the sum rounded, of values in 64ths of a pixel.
+        line_px_ = qRound(raw_font_.ascent() + raw_font_.descent());
+    } else {
+        const QFontMetrics metrics(font());
+        line_px_ = metrics.height();
+        if (font().italic()) lean_px_ = metrics.averageCharWidth() / 2;
     }
     caption_ = design.caption;
     setText(QString::fromStdString(caption_));
@@ -79,6 +86,30 @@ void label_widget::set_caption(std::string_view text) {
 // A caption without an access key: the buddy changes nothing on the screen.
 void label_widget::set_caption_for(platform::label& shown) {
     if (auto* w = dynamic_cast<label_widget*>(&shown)) setBuddy(w);
+}
+
+// Fixed-pitch labels that differ only in size (the arena's position, hit
+// points and captures) draw from one face: a face read at another size
+// copies the first one's rendering (hinting, antialiasing), where Qt would
+// set up a font of its own for each size, each asking fontconfig to match
+// the face among every font installed (some 17 M instructions each on a
+// desktop with 2,600 fonts, before the window can show). Only a face that
+// scales smoothly is shared, so that no bitmap strike is stretched. The
+// label keeps its QFont, which nothing asks to draw or measure.
+bool label_widget::take_face_of_a_sibling() {
+    if (!parentWidget()) return false;
+    for (const label_widget* other : parentWidget()->findChildren<label_widget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || !other->raw_font_.isValid()) continue;
+        QFont resized = other->font();
+        resized.setPixelSize(font().pixelSize());
+        if (resized != font()) continue;
+        if (!QFontDatabase::isSmoothlyScalable(other->raw_font_.familyName(), other->raw_font_.styleName())) continue;
+        raw_font_ = other->raw_font_;
+        raw_font_.setPixelSize(font().pixelSize());
+        fixed_pitch_ = other->fixed_pitch_;
+        return raw_font_.isValid();
+    }
+    return false;
 }
 
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
@@ -170,12 +201,19 @@ void label_widget::draw(QPainter& painter, const QRegion& exposed) {
 label_widget::glyph& label_widget::glyph_for(QChar ch) {
     auto [found, made] = glyphs_.try_emplace(ch.unicode());
     if (made) {
-        found->second.advance = QFontMetricsF(font()).horizontalAdvance(ch);
-        found->second.whole_advance = QFontMetrics(font()).horizontalAdvance(ch);
         int count = 1;
         if (raw_font_.isValid()) {
+            // The advances QFontMetrics gives (in 64ths of a pixel, the whole
+            // one rounded), from the face that draws the glyph.
             raw_font_.glyphIndexesForChars(&ch, 1, &found->second.index, &count);
+            QPointF advance;
+            raw_font_.advancesForGlyphIndexes(&found->second.index, &advance, 1, QRawFont::SeparateAdvances);
+            found->second.advance = advance.x();
+            found->second.whole_advance = qRound(advance.x());
             found->second.bounds = raw_font_.boundingRect(found->second.index);
+        } else {
+            found->second.advance = QFontMetricsF(font()).horizontalAdvance(ch);
+            found->second.whole_advance = QFontMetrics(font()).horizontalAdvance(ch);
         }
     }
     return found->second;

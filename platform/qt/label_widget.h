@@ -49,6 +49,7 @@ private:
         quint32 index = 0;
         QRectF bounds;  // its ink, from its origin on the baseline
     };
+    bool take_face_of_a_sibling();
     glyph& glyph_for(QChar ch);
     QSize fit();
     qreal text_left(qreal text_width) const;

@@ -55,17 +55,18 @@ namespace {
 // A label draws a fixed-pitch text character by character, by itself or,
 // on the arena, in the drawing surface's paint pass; every pixel must be
 // where a QLabel of the same font, size and alignment puts it, on a plain
-// screen and on one scaled by 2.
+// screen and on one scaled by 2. A label made beside one of the same font
+// at another size draws from that one's face, resized: it too must match.
 struct label_case {
     const platform::font_choice* font;  // one of the game's, at 9.75 pt bold
     platform::text_align align;
     const char* text;
 };
 
-class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int>> {};
+class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int, bool>> {};
 
 TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
-    const auto [c, on_surface, scale] = GetParam();
+    const auto [c, on_surface, scale, after_a_sibling] = GetParam();
     platform::label_layout design;
     design.left = 600;
     design.top = 600;
@@ -78,6 +79,13 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     design.caption = std::string(1, '0');  // not = "0": GCC 12 warns wrongly of overlapping copies there
     platform::qt::drawing_surface parent(nullptr, 240, 80);
     parent.set_back_color({255, 255, 255});
+    if (after_a_sibling) {
+        platform::label_layout sibling = design;
+        sibling.font.points = 6.0F;
+        sibling.top = 0;
+        sibling.caption = " ";  // no ink to tell the two pictures apart
+        new platform::qt::label_widget(&parent, sibling);
+    }
     auto* label = new platform::qt::label_widget(&parent, design);
     if (on_surface) parent.add_label(*label);
     auto drawn = [scale = scale](QWidget& w) {
@@ -99,6 +107,12 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     label->set_caption(other);
     drawn(parent);
     label->set_caption(c.text);
+    if (after_a_sibling) {  // sized as a label of a face of its own
+        QWidget alone_parent;
+        platform::qt::label_widget alone(&alone_parent, design);
+        alone.set_caption(c.text);
+        EXPECT_EQ(label->geometry(), alone.geometry());
+    }
 
     platform::qt::drawing_surface plain_parent(nullptr, 240, 80);
     plain_parent.set_back_color({255, 255, 255});
@@ -122,10 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      label_case{&app::fonts::capture, platform::text_align::right, " 1/3"},
                                      label_case{&app::fonts::about_game, platform::text_align::right, "captured"},
                                      label_case{&app::fonts::about_the, platform::text_align::centre, "0/3"}),
-                     testing::Bool(), testing::Values(1, 2)),
+                     testing::Bool(), testing::Values(1, 2), testing::Bool()),
     [](const testing::TestParamInfo<label_text_drawing::ParamType>& each) {
-        return std::to_string(each.index / 4) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
-               "_at_scale_" + std::to_string(std::get<2>(each.param));
+        return std::to_string(each.index / 8) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
+               "_at_scale_" + std::to_string(std::get<2>(each.param)) +
+               (std::get<3>(each.param) ? "_after_a_sibling" : "");
     });
 
 }  // namespace
