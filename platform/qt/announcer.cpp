@@ -35,6 +35,7 @@ announcer::announcer(QWidget* window) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);  // nothing on the screen: it only speaks
+    hide();                   // until it first has words: a notification with none would be read
 }
 
 // Nothing is said before the window shows: set-up writes every label then.
@@ -89,10 +90,14 @@ void announcer::flush() {
     // A screen reader speaks a notification as it shows: the bus is told it
     // shows anew, while the widget, which has no size, stays as it is.
     setAccessibleName(words);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
     last_words_ = words;
     ++times_said_;
+    if (isHidden()) {
+        show();  // the first time: showing tells the bus itself
+        return;
+    }
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 announcer* announcer::of(const QWidget* widget) {

@@ -114,6 +114,7 @@ hear "notification .*New game, 1 hit point" 20
 hear "notification .*Paused"
 keys ctrl+x
 expect_exit 0
+spoken | grep -qx "notification\.\?" && fail "a notification without words was heard"
 spoken | grep -q "Player at\|Enemy [0-9] at" && fail "a step was heard: $(spoken | grep 'Player at\|Enemy [0-9] at' | head -n 3)"
 echo "Orca said: $(spoken | grep -v '^left \|^escape\|^return' | tr '\n' '|')"
 echo "end-to-end under Orca: all passed"
