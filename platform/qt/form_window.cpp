@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/label_widget.h"
+#include "platform/qt/own_title_bar.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
@@ -19,11 +20,29 @@ form_window::form_window(QWidget* owner, const form_layout& design, std::functio
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+void form_window::use_own_title_bar() {
+    if (text_area_ != this) return;
+    // Frameless only: Qt takes a window that asks for a title for one with a frame.
+    setWindowFlags(windowType() | Qt::FramelessWindowHint);
+    auto* bar = new own_title_bar(*this);
+    const int bar_height = bar->sizeHint().height();
+    const QSize text_size = size();
+    text_area_ = new QWidget(this);
+    text_area_->setGeometry(0, bar_height, text_size.width(), text_size.height());
+    for (auto* l : findChildren<label_widget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool shown = !l->isHidden();
+        l->setParent(text_area_);
+        l->setVisible(shown);
+    }
+    bar->setGeometry(0, 0, text_size.width(), bar_height);
+    setFixedSize(text_size.width(), text_size.height() + bar_height);
+}
+
 // Showing an open window again leaves it as it is.
 void form_window::show() {
     if (isVisible()) return;
     if (!built_) {
-        for (const auto& l : design_.labels) new label_widget(this, l);
+        for (const auto& l : design_.labels) new label_widget(text_area_, l);
         built_ = true;
     }
     QWidget::show();

@@ -28,6 +28,9 @@ public:
     void show() override;
     void hide() override { QWidget::hide(); }
     bool visible() const override { return isVisible(); }
+    // Frameless, with the game's own title bar above its text (on Wayland:
+    // see own_title_bar); its close button hides the window.
+    void use_own_title_bar();
 
 protected:
     bool event(QEvent* e) override;
@@ -36,6 +39,7 @@ private:
     form_layout design_;
     std::function<void(QKeyEvent*)> on_key_;
     bool built_ = false;
+    QWidget* text_area_ = this;  // where the labels stand
 };
 
 }  // namespace platform::qt

@@ -26,6 +26,7 @@
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
+#include "platform/qt/own_title_bar.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
@@ -69,6 +70,19 @@ host_window::host_window(const window_layout& design)
     menuBar()->setFocusPolicy(Qt::NoFocus);
     announcer_ = new announcer(this);
     move(to_pixels(design.screen_left), to_pixels(design.screen_top));
+    if (wants_own_title_bar(QGuiApplication::platformName())) use_own_title_bar();
+}
+
+void host_window::use_own_title_bar() {
+    if (title_bar_) return;
+    // Frameless only: Qt takes a window that asks for a title for one with a frame.
+    setWindowFlags(windowType() | Qt::FramelessWindowHint);
+    title_bar_ = new own_title_bar(*this);
+    // The menu bar and the surface keep their places relative to each other,
+    // below the bar: the window's layout leaves the top margin to it.
+    setContentsMargins(0, title_bar_->sizeHint().height(), 0, 0);
+    title_bar_->setGeometry(0, 0, width(), title_bar_->sizeHint().height());
+    for (form_window* form : forms_) form->use_own_title_bar();
 }
 
 host_window::~host_window() = default;
@@ -134,7 +148,10 @@ platform::timer& host_window::add_timer(int interval_ms, std::function<void()> o
 }
 
 platform::form& host_window::add_form(const form_layout& design) {
-    return *new form_window(this, design, [this](QKeyEvent* e) { key_from_form(e); });
+    auto* form = new form_window(this, design, [this](QKeyEvent* e) { key_from_form(e); });
+    forms_.push_back(form);
+    if (title_bar_) form->use_own_title_bar();
+    return *form;
 }
 
 void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) {
@@ -336,6 +353,7 @@ void host_window::changeEvent(QEvent* e) {
 // the protocol error the minimum size avoids).
 void host_window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    if (title_bar_) title_bar_->setGeometry(0, 0, e->size().width(), title_bar_->sizeHint().height());
     if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
     constexpr int settle_ms = 250;
     QTimer::singleShot(settle_ms, this, [this] {

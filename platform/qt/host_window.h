@@ -32,7 +32,9 @@ namespace platform::qt {
 class announcer;
 class arena_sprite;
 class drawing_surface;
+class form_window;
 class menu_action;
+class own_title_bar;
 
 // Qt's own title bar on Wayland: the pixel size of its title, and how much
 // wider than its title a window must be for the whole title to show.
@@ -90,6 +92,12 @@ public:
     picture_files& pictures() { return pictures_; }
     // The menu item with this caption (without '&'), for tests.
     QAction* find_action(const QString& caption) const;
+    // The window, Help and About draw a title bar of their own, frameless:
+    // chosen on Wayland as the window is made (wants_own_title_bar); tests
+    // choose it under any platform. Before start().
+    void use_own_title_bar();
+    // Null unless the window draws its own.
+    own_title_bar* title_bar() const { return title_bar_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -119,7 +127,9 @@ private:
     announcer* announcer_ = nullptr;
     std::vector<std::unique_ptr<arena_sprite>> sprites_;
     std::vector<std::unique_ptr<menu_action>> items_;
-    std::vector<QMenu*> item_menus_;  // beside items_: the menu an item opens, or null
+    std::vector<QMenu*> item_menus_;   // beside items_: the menu an item opens, or null
+    std::vector<form_window*> forms_;  // children of the window
+    own_title_bar* title_bar_ = nullptr;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;

@@ -7,19 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/qt/box_keys.h"
 #include "platform/qt/drawing_surface.h"
+#include "platform/qt/own_title_bar.h"
 #include "platform/qt/whole_scale.h"
 #include "platform/qt/window_flags.h"
 #include "tests/qt/qt_support.h"
@@ -266,6 +271,122 @@ TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
         g.window.ask_yes_no("Do you want to play again?", title);
         EXPECT_TRUE(checked) << title;
     }
+}
+
+TEST(desktop, only_wayland_has_windows_draw_their_own_title_bar) {
+    const std::pair<const char*, bool> platforms[] = {
+        {"wayland", true}, {"wayland-egl", true}, {"xcb", false}, {"offscreen", false}, {"", false},
+    };
+    for (const auto& [name, own] : platforms) EXPECT_EQ(platform::qt::wants_own_title_bar(name), own) << name;
+}
+
+// The windows as on Wayland: frameless, each with a title bar of its own
+// that has the title and one close button, the game's client area below it
+// just as it is without.
+struct own_title_game : qt_support::qt_game {
+    own_title_game() {
+        window.use_own_title_bar();
+        window.start();
+        window.find_action("This game.")->trigger();
+        window.find_action("About.")->trigger();
+        for (auto* w : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow()) forms.push_back(w);
+        }
+    }
+    std::vector<QWidget*> forms;  // Help and About
+};
+
+platform::qt::own_title_bar* bar_of(QWidget& w) {
+    // The bar is no QObject of its own kind to Qt (no moc): found by its C++ type.
+    platform::qt::own_title_bar* found = nullptr;
+    for (auto* child : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* bar = dynamic_cast<platform::qt::own_title_bar*>(child)) {
+            if (found) return nullptr;
+            found = bar;
+        }
+    }
+    return found;
+}
+
+TEST(desktop, on_wayland_every_window_draws_a_title_bar_with_one_close_button) {
+    qt_support::qt_game plain;
+    plain.window.start();
+    plain.window.find_action("This game.")->trigger();
+    own_title_game g;
+    ASSERT_EQ(g.forms.size(), 2U);
+    std::vector<QWidget*> windows{&g.window, g.forms[0], g.forms[1]};
+    for (QWidget* w : windows) {
+        const std::string title = w->windowTitle().toStdString();
+        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint) << title;
+        auto* bar = bar_of(*w);
+        ASSERT_NE(bar, nullptr) << title;
+        EXPECT_EQ(bar->title(), w->windowTitle());
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, w->width(), bar->height())) << title << ": across the top";
+        const auto buttons = bar->findChildren<QAbstractButton*>();
+        ASSERT_EQ(buttons.size(), 1) << title << ": the close button only";
+        EXPECT_EQ(buttons.front(), &bar->close_button());
+        EXPECT_EQ(bar->close_button().focusPolicy(), Qt::NoFocus) << title;
+    }
+    // Below the bar, the client area as without it: the menu bar on top of
+    // the surface, as wide, as high.
+    const int bar_height = bar_of(g.window)->height();
+    EXPECT_EQ(g.window.size(), plain.window.size() + QSize(0, bar_height));
+    EXPECT_EQ(g.window.menuBar()->geometry(), plain.window.menuBar()->geometry().translated(0, bar_height));
+    EXPECT_EQ(g.window.surface_widget().geometry(), plain.window.surface_widget().geometry().translated(0, bar_height));
+    EXPECT_EQ(g.client(), plain.client());
+    // Help's and About's text the same, below their bars.
+    plain.window.find_action("About.")->trigger();
+    std::vector<QWidget*> plain_forms;
+    for (auto* w : plain.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) plain_forms.push_back(w);
+    }
+    ASSERT_EQ(plain_forms.size(), 2U);
+    // Its text where it stands without the bar, below the bar.
+    const auto text_places = [](QWidget& form, int top) {
+        std::vector<std::pair<QString, QRect>> places;
+        for (auto* l : form.findChildren<QLabel*>()) {
+            if (l->parentWidget() == bar_of(form)) continue;
+            places.emplace_back(l->text(), QRect(l->mapTo(&form, QPoint(0, -top)), l->size()));
+        }
+        std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return places;
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        QWidget& form = *g.forms[i];
+        QWidget& plain_form = *plain_forms[i];
+        ASSERT_EQ(form.windowTitle(), plain_form.windowTitle());
+        const int form_bar = bar_of(form)->height();
+        EXPECT_EQ(form.size(), plain_form.size() + QSize(0, form_bar));
+        const auto without = text_places(plain_form, 0);
+        EXPECT_FALSE(without.empty());
+        EXPECT_EQ(text_places(form, form_bar), without) << form.windowTitle().toStdString();
+    }
+}
+
+TEST(desktop, on_wayland_the_title_bars_close_button_hides_help_and_ends_the_game) {
+    own_title_game g;
+    ASSERT_EQ(g.forms.size(), 2U);
+    // A double click on the bar does nothing: no size of another kind.
+    const QSize own = g.window.size();
+    QTest::mouseDClick(bar_of(g.window), Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
+    QTest::qWait(50);
+    EXPECT_EQ(g.window.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(g.window.size(), own);
+    EXPECT_TRUE(g.window.isVisible());
+
+    for (QWidget* form : g.forms) {
+        ASSERT_TRUE(form->isVisible());
+        QTest::mouseClick(&bar_of(*form)->close_button(), Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible()) << form->windowTitle().toStdString() << " hidden";
+        EXPECT_TRUE(g.window.isVisible());
+        EXPECT_EQ(g.window.ends, 0) << "closing Help or About does not end the game";
+    }
+    g.window.find_action("This game.")->trigger();
+    EXPECT_TRUE(g.forms[0]->isVisible() || g.forms[1]->isVisible()) << "and it opens again";
+
+    QTest::mouseClick(&bar_of(g.window)->close_button(), Qt::LeftButton);
+    EXPECT_EQ(g.window.ends, 1) << "the game window's close button ends the program";
+    EXPECT_FALSE(g.window.isVisible());
 }
 
 // Two ways a desktop stops showing the window: minimising it (X11 tells the
