@@ -36,8 +36,9 @@ class form_window;
 class menu_action;
 class own_title_bar;
 
-// Qt's own title bar on Wayland: the pixel size of its title, and how much
-// wider than its title a window must be for the whole title to show.
+// Qt's own title bar on Wayland, which the box keeps: the pixel size of its
+// title, and how much wider than its title a window must be for the whole
+// title to show.
 inline constexpr int title_bar_text_px = 14;
 inline constexpr int title_bar_room_px = 170;
 

@@ -2,10 +2,9 @@
 #pragma once
 // The title bar every window of the game asks for: a title and a close
 // button, nothing else. The game is a fixed size, so there is nothing to
-// maximise; where Qt draws the title bar itself (on Wayland compositors that
-// draw none, as GNOME's and weston do) it would otherwise offer minimise and
-// maximise, and a fixed-size window that asks to be maximised there is ended
-// by the compositor.
+// maximise. On Wayland, where Qt 6.4 draws a title bar of its own with
+// minimise and maximise whatever these ask, the game window, Help and About
+// are frameless and draw own_title_bar instead; the box keeps Qt's.
 
 #include <Qt>
 
