@@ -190,6 +190,15 @@ read_labels() {
 pause_read_and_exit() {
     keys ctrl+p  # paused: the labels hold still
     sleep 0.5
+    # A game the enemies won (or the player) before the pause opened its box,
+    # which took the Ctrl+P: play again, and pause the new game. A paused game
+    # cannot end, so no box opens after this.
+    if box_is_open; then
+        answer_box
+        box_is_open && fail "the box of a game ended in play did not close"
+        keys ctrl+p
+        sleep 0.5
+    fi
     mapfile -t shown < <(read_labels)
     [ "${#shown[@]}" -eq 7 ] || fail "read ${#shown[@]} labels"
     menu_item exit
