@@ -11,14 +11,15 @@
 #include <functional>
 #include <string>
 
+#include "app/window_between.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
 namespace app {
 
-class counted_beats final : public platform::window {
+class counted_beats final : public window_between {
 public:
-    explicit counted_beats(platform::window& inner) : inner_(inner) {}
+    explicit counted_beats(platform::window& inner) : window_between(inner) {}
 
     // Each real heartbeat runs on_heartbeat instead of a beat of the game's
     // clock; it calls beat() for the beats it wants.
@@ -30,27 +31,8 @@ public:
     }
 
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
-    platform::surface& drawing() override { return inner_.drawing(); }
-    platform::sprite& add_sprite(bool builtin_picture) override { return inner_.add_sprite(builtin_picture); }
-    platform::label& add_label(const platform::label_layout& design) override { return inner_.add_label(design); }
-    void add_block(float left, float top, float width, float height) override {
-        inner_.add_block(left, top, width, height);
-    }
-    platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
-                                       const std::string& shortcut, std::function<void()> on_click) override {
-        return inner_.add_menu_item(parent, caption, shortcut, std::move(on_click));
-    }
-    platform::form& add_form(const platform::form_layout& design) override { return inner_.add_form(design); }
-    void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override {
-        inner_.on_key_down(std::move(handler));
-    }
-    int ask_yes_no(const std::string& prompt, const std::string& title) override {
-        return inner_.ask_yes_no(prompt, title);
-    }
-    void announce(const std::string& words) override { inner_.announce(words); }
 
 private:
-    platform::window& inner_;
     platform::clock clock_;
     long long beats_ = 0;
     bool heartbeat_added_ = false;

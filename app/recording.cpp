@@ -48,7 +48,7 @@ record_target open_record_target(const std::string& path, bool force) {
 }
 
 recording::recording(platform::window& inner, platform::random_source& source, int fd, std::string path)
-    : inner_(inner), source_(source), fd_(fd), path_(std::move(path)) {}
+    : window_between(inner), source_(source), fd_(fd), path_(std::move(path)) {}
 
 recording::~recording() {
     finish();

@@ -26,6 +26,7 @@
 
 #include <sys/types.h>
 
+#include "app/window_between.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -43,7 +44,7 @@ struct record_target {
 };
 record_target open_record_target(const std::string& path, bool force);
 
-class recording final : public platform::window, public platform::random_source {
+class recording final : public window_between, public platform::random_source {
 public:
     // Takes fd, a regular file open for writing at its start, and closes it;
     // path names it in messages.
@@ -63,19 +64,11 @@ public:
     // The random source, as the game sees it.
     float next() override;
 
-    platform::surface& drawing() override { return inner_.drawing(); }
-    platform::sprite& add_sprite(bool builtin_picture) override { return inner_.add_sprite(builtin_picture); }
-    platform::label& add_label(const platform::label_layout& design) override { return inner_.add_label(design); }
-    void add_block(float left, float top, float width, float height) override {
-        inner_.add_block(left, top, width, height);
-    }
     platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
                                        const std::string& shortcut, std::function<void()> on_click) override;
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
-    platform::form& add_form(const platform::form_layout& design) override { return inner_.add_form(design); }
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
-    void announce(const std::string& words) override { inner_.announce(words); }
 
 private:
     // A new event begins: the last one is written.
@@ -87,7 +80,6 @@ private:
     // on a failure cuts the file back to its last whole event and says so.
     bool put(const std::string& text);
 
-    platform::window& inner_;
     platform::random_source& source_;
     int fd_;
     std::string path_;
