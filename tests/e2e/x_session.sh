@@ -52,7 +52,7 @@ start_openbox() {
     mkdir -p "$work_dir/config"
     XDG_CONFIG_HOME="$work_dir/config" openbox >/dev/null 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do  # 30 s: the whole suite starts at once
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
         sleep 0.1
     done
