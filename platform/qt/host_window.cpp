@@ -163,6 +163,14 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     make_room_for_title(box);
+    if (title_bar_) {
+        // As the game window's: the title and a close button. Qt's own bar
+        // offers maximise, which a box of one size cannot take on weston:
+        // the compositor then ends the program.
+        box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        auto* bar = new own_title_bar(box);
+        box.setContentsMargins(0, bar->sizeHint().height(), 0, 0);
+    }
     // Buttons of our own rather than the standard ones: those look for an
     // icon in the desktop's icon theme, which reads the theme's whole index
     // into memory the first time a box opens.

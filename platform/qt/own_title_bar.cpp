@@ -44,6 +44,16 @@ own_title_bar::own_title_bar(QWidget& window) : QWidget(&window) {
 
     QObject::connect(close, &QToolButton::clicked, &window, &QWidget::close);
     QObject::connect(&window, &QWidget::windowTitleChanged, this, [this] { update(); });
+    // A window that sizes itself as it shows (the end-of-game box) keeps the
+    // strip as wide as it.
+    window.installEventFilter(this);
+}
+
+bool own_title_bar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == parentWidget() && e->type() == QEvent::Resize) {
+        setGeometry(0, 0, parentWidget()->width(), sizeHint().height());
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 QString own_title_bar::title() const { return window()->windowTitle(); }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QString;
@@ -32,6 +33,7 @@ public:
     QString title() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

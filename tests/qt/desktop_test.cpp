@@ -389,6 +389,33 @@ TEST(desktop, on_wayland_the_title_bars_close_button_hides_help_and_ends_the_gam
     EXPECT_FALSE(g.window.isVisible());
 }
 
+// The end-of-game box as on Wayland: frameless with the same bar, its whole
+// title in it, the box's buttons below it, and the bar's close button
+// answering No as the box's close button does.
+TEST(desktop, on_wayland_the_box_draws_the_same_title_bar_and_its_close_button_answers_no) {
+    own_title_game g;
+    bool checked = false;
+    QTimer::singleShot(100, &g.window, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+        auto* bar = bar_of(*box);
+        if (!bar) {
+            ADD_FAILURE() << "the box has no title bar of its own";
+            box->done(0);
+            return;
+        }
+        EXPECT_EQ(bar->title(), QString(" {YOU LOSE} "));
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, box->width(), bar->height())) << "across the top";
+        EXPECT_EQ(bar->findChildren<QAbstractButton*>().size(), 1) << "the close button only";
+        for (auto* button : box->buttons()) EXPECT_GE(button->mapTo(box, QPoint(0, 0)).y(), bar->height());
+        checked = true;
+        QTest::mouseClick(&bar->close_button(), Qt::LeftButton);
+    });
+    EXPECT_EQ(g.window.ask_yes_no("Do you want to play again?", " {YOU LOSE} "), platform::answer_no);
+    EXPECT_TRUE(checked);
+}
+
 // Two ways a desktop stops showing the window: minimising it (X11 tells the
 // window so), and no longer exposing it (all a Wayland compositor does: it
 // stops the frame callbacks, and Qt takes the window for unexposed).
