@@ -3,8 +3,8 @@
 // The title bar every window of the game asks for: a title and a close
 // button, nothing else. The game is a fixed size, so there is nothing to
 // maximise. On Wayland, where Qt 6.4 draws a title bar of its own with
-// minimise and maximise whatever these ask, the game window, Help and About
-// are frameless and draw own_title_bar instead; the box keeps Qt's.
+// minimise and maximise whatever these ask, the game window, Help, About and
+// the end-of-game box are frameless and draw own_title_bar instead.
 
 #include <Qt>
 
