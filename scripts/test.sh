@@ -12,23 +12,33 @@ sh "$top/scripts/install-deps.sh" test
 echo "== Release build and tests"
 cmake -S "$top" -B "$top/build-test" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=ON -DZORBLAT_WERROR=ON
 cmake --build "$top/build-test" --parallel "$jobs"
-# The sanitizers' build goes on meanwhile, below the tests' priority and on a
-# third of the cores: most of the Release run is end-to-end tests waiting on
-# their windows, and it lasts as long as its longest test; a build on every
-# core starved the window manager's and the game's first seconds.
+# With cores to spare, the sanitizers' build goes on meanwhile, below the
+# tests' priority and on a third of the cores: most of the Release run is
+# end-to-end tests waiting on their windows, and it lasts as long as its
+# longest test. A build on every core, or any build beside the tests on a
+# small machine (two cores), starved the window manager's and the game's first
+# seconds; there it waits for the tests.
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBLAT_TESTS=ON -DZORBLAT_SANITIZE=ON \
     -DZORBLAT_WERROR=ON >/dev/null
 sanitize_log=$(mktemp)
 trap 'rm -f "$sanitize_log"' EXIT
-nice -n 10 cmake --build "$top/build-sanitize" --parallel "$((jobs / 3 + 1))" >"$sanitize_log" 2>&1 &
-sanitize_build=$!
+sanitize_build=""
+if [ "$jobs" -ge 8 ]; then
+    nice -n 10 cmake --build "$top/build-sanitize" --parallel "$((jobs / 3 + 1))" >"$sanitize_log" 2>&1 &
+    sanitize_build=$!
+fi
 if ! ctest --test-dir "$top/build-test" --output-on-failure --parallel "$jobs"; then
-    kill "$sanitize_build" 2>/dev/null || true
+    [ -n "$sanitize_build" ] && kill "$sanitize_build" 2>/dev/null
     exit 1
 fi
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
-if ! wait "$sanitize_build"; then
+if [ -n "$sanitize_build" ]; then
+    wait "$sanitize_build"
+else
+    cmake --build "$top/build-sanitize" --parallel "$jobs" >"$sanitize_log" 2>&1
+fi || sanitize_failed=1
+if [ -n "${sanitize_failed:-}" ]; then
     cat "$sanitize_log"
     echo "the sanitizers' build failed" >&2
     exit 1
