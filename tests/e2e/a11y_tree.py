@@ -7,9 +7,9 @@
 # states are those a screen reader says of an item: checkable (which Qt 6.4
 # does not pass on), checked,
 # expandable, collapsed, expanded.
-import sys
-
 import pyatspi
+
+from game_window import for_each_game_window
 
 SAID = [pyatspi.STATE_CHECKABLE, pyatspi.STATE_CHECKED, pyatspi.STATE_EXPANDABLE, pyatspi.STATE_COLLAPSED,
         pyatspi.STATE_EXPANDED]
@@ -37,10 +37,4 @@ def walk(node):
         return
 
 
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "zorblat":
-        for frame in (app.getChildAtIndex(i) for i in range(app.childCount)):
-            if frame.name == "zorblat":
-                walk(frame)
-        sys.exit(0)
-sys.exit("zorblat is not on the accessibility bus")
+for_each_game_window(walk)

@@ -3,9 +3,9 @@
 # Prints the text of every label of the running zorblat, one a line, as the
 # desktop's accessibility bus (AT-SPI) reads them: the text each shows (its
 # name is what a screen reader says for it).
-import sys
-
 import pyatspi
+
+from game_window import for_each_game_window
 
 
 def shown(node):
@@ -25,11 +25,9 @@ def labels(node):
         return
 
 
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "zorblat":
-        for frame in (app.getChildAtIndex(i) for i in range(app.childCount)):
-            if frame.name == "zorblat":
-                for text in labels(frame):
-                    print(text)
-        sys.exit(0)
-sys.exit("zorblat is not on the accessibility bus")
+def print_labels(frame):
+    for text in labels(frame):
+        print(text)
+
+
+for_each_game_window(print_labels)
