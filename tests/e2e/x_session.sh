@@ -249,4 +249,13 @@ answer_box() {
 quit_with_ctrl_x() {
     answer_box
     keys ctrl+x
+    # A game that ended just then opened its box, which took the Ctrl+X: once more.
+    for _ in $(seq 20); do
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    if box_is_open; then
+        answer_box
+        keys ctrl+x
+    fi
 }
