@@ -19,31 +19,32 @@ namespace {
 
 std::string named(const std::string& path) { return "zorblat: " + printable(path) + ": "; }
 
-// The next event of the file, or why there is none: empty once it ended.
-struct next_event {
-    script::line_reader::got got;
-    script::parsed_line parsed;
-};
-
-next_event read_event(script::line_reader& reader) {
-    std::string line;
+// Reads the file's next event into parsed, whose storage (and line's) is
+// kept from one event to the next; anything but got::line once it ended.
+// Never inlined: bench/count.sh leaves the file's reading out of a beat's
+// count by this function's name.
+[[gnu::noinline]] script::line_reader::got read_event(script::line_reader& reader, std::string& line,
+                                                      script::parsed_line& parsed) {
     while (true) {
         const auto got = reader.next(line);
-        if (got != script::line_reader::got::line) return {got, {}};
-        auto parsed = script::parse_line(line);
-        if (parsed.kind != script::line_kind::skip) return {got, std::move(parsed)};
+        if (got != script::line_reader::got::line) return got;
+        script::parse_line(line, parsed);
+        if (parsed.kind != script::line_kind::skip) return got;
     }
 }
 
+std::string line_at(const script::line_reader& reader) { return "line " + std::to_string(reader.number()) + ": "; }
+
 // What stops a reading, as its line says, or empty when it only ended.
-std::string trouble(const script::line_reader& reader, const next_event& e) {
-    using got = script::line_reader::got;
-    const std::string at = "line " + std::to_string(reader.number()) + ": ";
-    switch (e.got) {
-        case got::line: return e.parsed.kind == script::line_kind::error ? at + e.parsed.error : "";
-        case got::too_long:
-            return at + "longer than any event (at most " + std::to_string(script::longest_line) + " bytes)";
-        case got::failed: return std::string("cannot read: ") + std::strerror(reader.error());
+std::string trouble(const script::line_reader& reader, script::line_reader::got got,
+                    const script::parsed_line& parsed) {
+    using got_kind = script::line_reader::got;
+    switch (got) {
+        case got_kind::line: return parsed.kind == script::line_kind::error ? line_at(reader) + parsed.error : "";
+        case got_kind::too_long:
+            return line_at(reader) + "longer than any event (at most " + std::to_string(script::longest_line) +
+                   " bytes)";
+        case got_kind::failed: return std::string("cannot read: ") + std::strerror(reader.error());
         default: return "";
     }
 }
@@ -51,13 +52,22 @@ std::string trouble(const script::line_reader& reader, const next_event& e) {
 }  // namespace
 
 float playback_random::next() {
-    if (queue_.empty()) {
+    if (next_ == queue_.size()) {
         ran_dry_ = true;
         return 0.0F;
     }
-    const float value = queue_.front();
-    queue_.pop_front();
-    return value;
+    return queue_[next_++];
+}
+
+void playback_random::add(const std::vector<float>& values) {
+    // The values drawn are dropped before new ones are kept, so that the
+    // queue holds what is still to be drawn and allocates nothing once it
+    // is as long as the most that ever wait (a recording's few a beat).
+    if (next_ == queue_.size() || next_ > queue_.size() / 2) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(next_));
+        next_ = 0;
+    }
+    queue_.insert(queue_.end(), values.begin(), values.end());
 }
 
 played_file open_played(const std::string& path) {
@@ -75,11 +85,13 @@ played_file open_played(const std::string& path) {
                      std::to_string(most_played_bytes) + ")";
     } else {
         script::line_reader reader(fd);
+        std::string line;
+        script::parsed_line parsed;
         while (file.error.empty()) {
-            const next_event e = read_event(reader);
-            const std::string why = trouble(reader, e);
+            const auto got = read_event(reader, line, parsed);
+            const std::string why = trouble(reader, got, parsed);
             if (!why.empty()) file.error = named(path) + why;
-            if (e.got != script::line_reader::got::line) break;
+            if (got != script::line_reader::got::line) break;
         }
         if (file.error.empty() && ::lseek(fd, 0, SEEK_SET) != 0) {
             file.error = named(path) + "cannot read: " + std::strerror(errno);
@@ -112,22 +124,21 @@ void playback::stop(const std::string& why) {
 bool playback::step() {
     using script::event_kind;
     for (int run = 0; !stopped_ && run < most_events_per_beat; ++run) {
-        const next_event next = read_event(reader_);
-        if (const std::string why = trouble(reader_, next); !why.empty()) {
-            stop(why);
+        const auto got = read_event(reader_, line_, parsed_);
+        // Nearly every line is an event read well; the rest end the play-back.
+        if (got != script::line_reader::got::line || parsed_.kind == script::line_kind::error) {
+            if (const std::string why = trouble(reader_, got, parsed_); !why.empty()) {
+                stop(why);
+            } else if (got == script::line_reader::got::cut_short) {
+                stop(line_at(reader_) +
+                     "cut short (no newline at its end), not played; Escape, Ctrl+X or the close button end "
+                     "the program");
+            } else {
+                stop("played to its end; Escape, Ctrl+X or the close button end the program");
+            }
             break;
         }
-        if (next.got == script::line_reader::got::cut_short) {
-            stop("line " + std::to_string(reader_.number()) +
-                 ": cut short (no newline at its end), not played; Escape, Ctrl+X or the close button end "
-                 "the program");
-            break;
-        }
-        if (next.got != script::line_reader::got::line) {
-            stop("played to its end; Escape, Ctrl+X or the close button end the program");
-            break;
-        }
-        const script::event& e = next.parsed.parsed;
+        const script::event& e = parsed_.parsed;
         bool beat = false;
         try {
             switch (e.kind) {

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,11 +41,12 @@ class playback_random final : public platform::random_source {
 public:
     // 0 once the file's values are spent, and ran_dry() tells it.
     float next() override;
-    void add(const std::vector<float>& values) { queue_.insert(queue_.end(), values.begin(), values.end()); }
+    void add(const std::vector<float>& values);
     bool ran_dry() const { return ran_dry_; }
 
 private:
-    std::deque<float> queue_;
+    std::vector<float> queue_;  // from next_ on, the values still to be drawn
+    std::size_t next_ = 0;
     bool ran_dry_ = false;
 };
 
@@ -85,6 +85,9 @@ private:
     int fd_;
     std::string path_;
     script::line_reader reader_;
+    // The line last read and its event, kept so that their storage serves every line.
+    std::string line_;
+    script::parsed_line parsed_;
     game& game_;
     counted_beats& beats_;
     playback_random& random_;

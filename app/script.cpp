@@ -3,6 +3,7 @@
 
 #include "app/menu_items.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cmath>
@@ -40,16 +41,14 @@ std::optional<int> whole_number(std::string_view word, int low, int high) {
     return value;
 }
 
-std::vector<std::string_view> split(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t space = line.find(' ', start);
-        words.push_back(line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
-        if (space == std::string_view::npos) break;
-        start = space + 1;
-    }
-    return words;
+// The first word of rest, a space or its end after it; rest is left holding
+// what follows that space. The line is never copied, so that reading it
+// allocates nothing.
+std::string_view take_word(std::string_view& rest) {
+    const std::size_t space = rest.find(' ');
+    const std::string_view word = rest.substr(0, space);
+    rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    return word;
 }
 
 // A piece of the line for an error message: at most 80 bytes, with what is
@@ -268,68 +267,79 @@ std::string fraction_text(float value) {
 
 parsed_line parse_line(std::string_view line) {
     parsed_line out;
+    parse_line(line, out);
+    return out;
+}
+
+void parse_line(std::string_view line, parsed_line& out) {
+    out.kind = line_kind::skip;
+    out.parsed.kind = event_kind::tick;
+    out.parsed.values.clear();
+    out.parsed.number = 0;
+    out.parsed.name.clear();
+    out.error.clear();
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.text = std::string(line);
-    if (line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#') return out;
+    out.text.assign(line);
+    if (line.find_first_not_of(' ') == std::string_view::npos || line.front() == '#') return;
     out.kind = line_kind::error;
-    const auto words = split(line);
-    for (const auto& w : words) {
-        if (w.empty()) {
-            out.error = "words must be separated by single spaces";
-            return out;
-        }
+    // A word is empty just where the line starts or ends with a space or holds two together.
+    if (line.front() == ' ' || line.back() == ' ' || line.find("  ") != std::string_view::npos) {
+        out.error = "words must be separated by single spaces";
+        return;
     }
-    const std::string_view verb = words[0];
+    const auto word_count = static_cast<std::size_t>(1 + std::count(line.begin(), line.end(), ' '));
+    std::string_view rest = line;
+    const std::string_view verb = take_word(rest);  // rest: the words after it
     event& e = out.parsed;
     if (verb == "random") {
-        if (words.size() < 2) {
+        if (word_count < 2) {
             out.error = "random needs at least one value";
-            return out;
+            return;
         }
         e.kind = event_kind::random;
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const auto v = parse_fraction(words[i]);
+        while (!rest.empty()) {
+            const std::string_view word = take_word(rest);
+            const auto v = parse_fraction(word);
             if (!v) {
-                out.error = "not a plain decimal below 1: " + quoted(words[i]);
-                return out;
+                out.error = "not a plain decimal below 1: " + quoted(word);
+                return;
             }
             e.values.push_back(*v);
         }
     } else if (verb == "key" || verb == "timer") {
         const bool is_key = verb == "key";
-        const auto n = words.size() == 2 ? whole_number(words[1], is_key ? 0 : 1, is_key ? 32767 : 6) : std::nullopt;
+        const auto n = word_count == 2 ? whole_number(rest, is_key ? 0 : 1, is_key ? 32767 : 6) : std::nullopt;
         if (!n) {
             out.error = is_key ? "key needs one code from 0 to 32767" : "timer needs one number from 1 to 6";
-            return out;
+            return;
         }
         e.kind = is_key ? event_kind::key : event_kind::timer;
         e.number = *n;
     } else if (verb == "tick") {
-        if (words.size() != 1) {
+        if (word_count != 1) {
             out.error = "tick takes nothing more";
-            return out;
+            return;
         }
         e.kind = event_kind::tick;
     } else if (verb == "click") {
-        if (words.size() != 2 || !app::menu_entry_named(words[1]) || !app::menu_entry_named(words[1])->click) {
+        if (word_count != 2 || !app::menu_entry_named(rest) || !app::menu_entry_named(rest)->click) {
             out.error = "click needs one of " + app::menu_script_names();
-            return out;
+            return;
         }
         e.kind = event_kind::click;
-        e.name = std::string(words[1]);
+        e.name.assign(rest);
     } else if (verb == "answer") {
-        if (words.size() != 2 || (words[1] != "yes" && words[1] != "no")) {
+        if (word_count != 2 || (rest != "yes" && rest != "no")) {
             out.error = "answer needs yes or no";
-            return out;
+            return;
         }
         e.kind = event_kind::answer;
-        e.name = std::string(words[1]);
+        e.name.assign(rest);
     } else {
         out.error = "unknown event: " + quoted(verb);
-        return out;
+        return;
     }
     out.kind = line_kind::event;
-    return out;
 }
 
 }  // namespace script

@@ -41,6 +41,9 @@ struct parsed_line {
 };
 
 parsed_line parse_line(std::string_view line);
+// The same into out, whose storage is kept: a play-back reads a line a beat
+// and allocates nothing for it once its first lines were read.
+void parse_line(std::string_view line, parsed_line& out);
 
 // A plain decimal below 1 as the nearest float, or nothing.
 std::optional<float> parse_fraction(std::string_view word);
