@@ -23,6 +23,13 @@ public:
     // Longer texts are cut at the buffer's end; no label text comes near it.
     label_text& append(std::string_view s);
     label_text& append(const label_text& t) { return append(t.view()); }
+    label_text& append(char c) {
+        if (size_ < capacity) data_[size_++] = c;
+        return *this;
+    }
+    // Decimal digits, after "-" when negative and after one space otherwise,
+    // written in place: the hit checks write a count on every bullet tick.
+    label_text& append_number(long value);
     friend bool operator==(const label_text& a, std::string_view b) { return a.view() == b; }
     friend std::ostream& operator<<(std::ostream& os, const label_text& t) { return os << t.view(); }
 
