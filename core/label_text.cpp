@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/label_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace core {
-
-label_text& label_text::append(std::string_view s) {
-    const std::size_t n = std::min(s.size(), capacity - size_);
-    std::memcpy(data_ + size_, s.data(), n);
-    size_ += n;
-    return *this;
-}
 
 label_text& label_text::append_number(long value) {
     append(value < 0 ? '-' : ' ');

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,7 +22,18 @@ public:
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     // Longer texts are cut at the buffer's end; no label text comes near it.
-    label_text& append(std::string_view s);
+    // Inline, and the whole piece copied by its own length where it fits, so
+    // that a constant piece ("/3", ",") is copied as one store.
+    label_text& append(std::string_view s) {
+        const std::size_t n = s.size() <= capacity - size_ ? s.size() : capacity - size_;
+        if (n == s.size()) {
+            std::memcpy(data_ + size_, s.data(), s.size());
+        } else {
+            std::memcpy(data_ + size_, s.data(), n);
+        }
+        size_ += n;
+        return *this;
+    }
     label_text& append(const label_text& t) { return append(t.view()); }
     label_text& append(char c) {
         if (size_ < capacity) data_[size_++] = c;
