@@ -32,6 +32,10 @@ floor=${2:?usage: $0 zorblat zorblat-floor [recording]}
 recording=${3:-$(dirname "$0")/busy_play.script}
 work=${KEEP:-$(mktemp -d)}
 mkdir -p "$work"
+# A folder kept from an earlier count holds its dumps, which the wait below
+# would take for this count's, ending the game before its play is counted.
+for name in game start floor sprite; do rm -f "$work/$name" "$work/$name".[0-9]* "$work/$name".out "$work/$name".err; done
+rm -f "$work/display"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
