@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 #include "core/label_text.h"
@@ -23,7 +22,7 @@ class number_text : public testing::TestWithParam<number_case> {};
 TEST_P(number_text, leads_with_a_space_or_a_minus) {
     EXPECT_EQ(core::number_text(GetParam().value), GetParam().text);
     // A float holds every whole number up to 2^24 exactly; beyond, no position lies.
-    if (std::labs(GetParam().value) <= 1L << 24) {
+    if (GetParam().value >= -(1L << 24) && GetParam().value <= 1L << 24) {
         EXPECT_EQ(core::number_text(static_cast<float>(GetParam().value)), GetParam().text);
     }
 }
