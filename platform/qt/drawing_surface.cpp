@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/label_widget.h"
+#include "platform/qt/raster_frame.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -29,7 +29,11 @@ constexpr int band_rows = 64;
 }  // namespace
 
 drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
-    : QWidget(parent), image_(width_px, height_px, QImage::Format_RGB32), width_px_(width_px), height_px_(height_px) {
+    : QWidget(parent),
+      image_(width_px, height_px, QImage::Format_RGB32),
+      width_px_(width_px),
+      height_px_(height_px),
+      stride_(image_.bytesPerLine()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
@@ -63,14 +67,19 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
     const int px = to_pixels(x);
     const int py = to_pixels(y);
     if (px < 0 || py < 0 || px >= width_px_ || py >= height_px_) return;
-    // A bullet sets sixteen points a step: the row's own pixels, not
-    // QImage::setPixel, which looks at the format and the bounds each time.
-    reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = to_qrgb(colour);
+    // A bullet sets sixteen points a step: the pixels' own memory, not
+    // QImage::setPixel or scanLine, which look at the format, the bounds and
+    // the sharing each time. Only a copy someone holds (a test's, say)
+    // shares the pixels, and then the first write copies them.
+    if (!image_.isDetached()) image_.detach();
+    reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()) + py * stride_)[px] = to_qrgb(colour);
     changed(QRect(px, py, 1, 1));
 }
 
 void drawing_surface::changed(const QRect& r) {
-    for (std::size_t i = 0; i < asked_count_; ++i) {
+    // Newest first: a ring's points come one after another, so the rectangle
+    // the first of them asked for is nearly always the last one asked.
+    for (std::size_t i = asked_count_; i-- > 0;) {
         const QRect& asked = asked_[i];
         if (r.left() >= asked.left() && r.right() <= asked.right() && r.top() >= asked.top() &&
             r.bottom() <= asked.bottom()) {
@@ -101,32 +110,18 @@ void drawing_surface::add_label(label_widget& label) {
 // ones. Anywhere else (a scaled screen, a widget rendered into a pixmap)
 // it returns false and the painter copies.
 bool drawing_surface::copy_rows(QPainter& painter, const QRegion& exposed) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()) return false;
-    if (engine->paintDevice()->devType() != QInternal::Image) return false;
-    auto* frame = static_cast<QImage*>(engine->paintDevice());
-    if (frame->format() != QImage::Format_RGB32 && frame->format() != QImage::Format_ARGB32_Premultiplied) return false;
-    // A frame shared with a copy would be copied by the first write, behind
-    // the engine's back, which goes on painting into the old pixels.
-    if (frame->devicePixelRatio() != 1.0 || !frame->isDetached()) return false;
-    const QTransform to_frame = painter.deviceTransform();
-    if (to_frame.type() != QTransform::TxTranslate && to_frame.type() != QTransform::TxNone) return false;
-    const QPoint shift(static_cast<int>(to_frame.dx()), static_cast<int>(to_frame.dy()));
-    if (shift.x() != to_frame.dx() || shift.y() != to_frame.dy()) return false;
-    const QRect inside = frame->rect().translated(-shift).intersected(image_.rect());
-    // The rows' addresses from the first one's and the stride: asking each
-    // picture for each row would cost more than copying it.
-    uchar* to_pixels = frame->bits();
+    const std::optional<raster_frame> into = raster_frame_of(painter);
+    if (!into) return false;
+    const QRect inside = into->area.intersected(image_.rect());
     const uchar* from_pixels = image_.constBits();
-    const qsizetype to_stride = frame->bytesPerLine();
     const qsizetype from_stride = image_.bytesPerLine();
     for (const QRect& part : exposed) {
         const QRect r = part.intersected(inside);
         if (r.isEmpty()) continue;
         const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
         const uchar* from = from_pixels + r.top() * from_stride + r.left() * qsizetype{sizeof(QRgb)};
-        uchar* to = to_pixels + (r.top() + shift.y()) * to_stride + (r.left() + shift.x()) * qsizetype{sizeof(QRgb)};
-        for (int y = r.top(); y <= r.bottom(); ++y, from += from_stride, to += to_stride) std::memcpy(to, from, bytes);
+        for (int y = r.top(); y <= r.bottom(); ++y, from += from_stride)
+            std::memcpy(into->row(y) + r.left(), from, bytes);
     }
     return true;
 }
@@ -156,7 +151,7 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
     }
     // The labels are children: their text goes over everything the surface draws.
     for (label_widget* label : labels_) {
-        if (label->isVisibleTo(this) && exposed.intersects(label->drawn_area())) label->draw(painter, exposed);
+        if (label->isVisibleTo(this) && exposed.intersects(label->drawn_area())) label->draw(painter, exposed, back_);
     }
 }
 
