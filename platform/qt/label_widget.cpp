@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/label_widget.h"
 
+#include <utility>
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,6 +13,7 @@
 #include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_accessible.h"
+#include "platform/qt/raster_frame.h"
 #include "platform/qt/units.h"
 
 namespace platform::qt {
@@ -54,8 +57,21 @@ void label_widget::set_caption(std::string_view text) {
     const QString before = this->text();
     caption_ = std::string(text);
     setText(QString::fromStdString(caption_));
-    lefts_before_.swap(lefts_);
-    place();
+    const QString now = this->text();
+    // A text of the old one's length whose changed characters advance as
+    // far as the old ones (any digit for any other in a fixed-pitch face:
+    // an enemy's position at every step) keeps its size and every place,
+    // and only the changed characters' ink moves.
+    const bool same_places = drawn_by_parent_ && keeps_places(before, now);
+    if (same_places) {
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            if (now[i] != before[i]) inks_[i] = ink(lefts_, i, glyph_for(now[i]));
+        }
+    } else {
+        lefts_before_.swap(lefts_);
+        place();
+    }
+    const QList<qreal>& lefts_before = same_places ? lefts_ : lefts_before_;
     if (design_.announced) {  // rare: the hit points and the captures
         if (announcer* a = announcer::of(this)) a->say_label(QString::fromStdString(spoken()));
     }
@@ -63,14 +79,13 @@ void label_widget::set_caption(std::string_view text) {
     // The label paints nothing of its own: the surface repaints where the
     // text changed, and only there when the text keeps its place and length.
     QWidget* surface = parentWidget();
-    if (drawn_area() != was || before.size() != this->text().size()) {
+    if (drawn_area() != was || before.size() != now.size()) {
         surface->update(was);
         surface->update(drawn_area());
         return;
     }
     // What the old glyphs covered and what the new ones cover, one
     // rectangle for each run of changed characters.
-    const QString now = this->text();
     QRect changed;
     for (qsizetype i = 0; i < now.size(); ++i) {
         if (now[i] == before[i]) {
@@ -78,9 +93,20 @@ void label_widget::set_caption(std::string_view text) {
             changed = QRect();
             continue;
         }
-        changed |= reach(lefts_before_, i, glyph_for(before[i])) | reach(lefts_, i, glyph_for(now[i]));
+        changed |= reach(lefts_before, i, glyph_for(before[i])) | reach(lefts_, i, glyph_for(now[i]));
     }
     if (!changed.isNull()) surface->update(changed);
+}
+
+bool label_widget::keeps_places(const QString& before, const QString& now) {
+    if (before.size() != now.size() || lefts_.size() != now.size() + 1) return false;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (now[i] == before[i]) continue;
+        const glyph& was = glyph_for(before[i]);
+        const glyph& is = glyph_for(now[i]);
+        if (was.advance != is.advance || was.whole_advance != is.whole_advance) return false;
+    }
+    return true;
 }
 
 // A caption without an access key: the buddy changes nothing on the screen.
@@ -98,18 +124,29 @@ void label_widget::set_caption_for(platform::label& shown) {
 // label keeps its QFont, which nothing asks to draw or measure.
 bool label_widget::take_face_of_a_sibling() {
     if (!parentWidget()) return false;
+    const label_widget* face = nullptr;
     for (const label_widget* other : parentWidget()->findChildren<label_widget*>(Qt::FindDirectChildrenOnly)) {
         if (other == this || !other->raw_font_.isValid()) continue;
         QFont resized = other->font();
         resized.setPixelSize(font().pixelSize());
         if (resized != font()) continue;
-        if (!QFontDatabase::isSmoothlyScalable(other->raw_font_.familyName(), other->raw_font_.styleName())) continue;
-        raw_font_ = other->raw_font_;
-        raw_font_.setPixelSize(font().pixelSize());
-        fixed_pitch_ = other->fixed_pitch_;
-        return raw_font_.isValid();
+        if (other->font() == font()) {  // the same size: its glyphs' tiles too
+            face = other;
+            break;
+        }
+        if (!face && QFontDatabase::isSmoothlyScalable(other->raw_font_.familyName(), other->raw_font_.styleName())) {
+            face = other;
+        }
     }
-    return false;
+    if (!face) return false;
+    raw_font_ = face->raw_font_;
+    fixed_pitch_ = face->fixed_pitch_;
+    if (face->font() == font()) {
+        tiles_ = face->tiles_;
+    } else {
+        raw_font_.setPixelSize(font().pixelSize());
+    }
+    return raw_font_.isValid();
 }
 
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
@@ -172,28 +209,56 @@ QRect label_widget::ink(const QList<qreal>& lefts, qsizetype k, const glyph& g) 
 // the pixel it would have had. Only the glyphs that reach into the exposed
 // region are drawn, in the text's order: the others would change no pixel
 // of it, and the painter clips to it.
-void label_widget::draw(QPainter& painter, const QRegion& exposed) {
+void label_widget::draw(QPainter& painter, const QRegion& exposed, std::optional<QRgb> plain) {
     glyph_indexes_.clear();
     glyph_places_.clear();
     const QString shown = text();
     const QPointF first = origin(lefts_, 0);
+    const QColor pen = palette().color(foregroundRole());
+    const std::optional<raster_frame> frame = plain ? raster_frame_of(painter) : std::nullopt;
+    if (frame) tiles_->use_colours(pen.rgba(), *plain);
+    bool pen_set = false;
     // On a scaled screen a glyph is drawn from an outline hinted at the
     // larger size, which may reach half a pixel past the ink measured here.
     const int margin = painter.device() && painter.device()->devicePixelRatio() > 1 ? 1 : 0;
+    const QRect bounds = exposed.boundingRect().adjusted(-margin, -margin, margin, margin);
     for (qsizetype k = 0; k < shown.size(); ++k) {
+        const QRect& ink = inks_[k];
+        // The bounds first: the region's own test is a call, and most characters lie outside.
+        if (!bounds.intersects(ink) || !exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))) continue;
         const glyph& g = glyph_for(shown[k]);
-        if (!exposed.intersects(ink(lefts_, k, g).adjusted(-margin, -margin, margin, margin))) continue;
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
+        if (!frame) continue;
+        // As the painter places it: the run's place plus the glyph's, in 64ths of a pixel.
+        const QPoint at64(qRound((first.x() + lefts_[k]) * 64), qRound((y() + ascent_) * 64));
+        if (tiles_->copy(*frame, exposed, g.index, at64)) {
+            glyph_indexes_.clear();
+            glyph_places_.clear();
+            continue;
+        }
+        // Drawn at once, in the text's order: a glyph copied after it may meet its ink.
+        const bool learning =
+            tiles_->begin_learning(*frame, exposed, raw_font_, g.index, at64, ink.adjusted(-1, -1, 1, 1));
+        if (!std::exchange(pen_set, true)) painter.setPen(pen);
+        draw_run(painter, first.x());
+        if (learning) tiles_->finish_learning(*frame);
     }
+    if (!glyph_indexes_.isEmpty() && !pen_set) painter.setPen(pen);
+    draw_run(painter, first.x());
+}
+
+// Draws the glyphs gathered, and lets go of them.
+void label_widget::draw_run(QPainter& painter, qreal left) {
     if (glyph_indexes_.isEmpty()) return;
     run_.setGlyphIndexes(glyph_indexes_);
     run_.setPositions(glyph_places_);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawGlyphRun(QPointF(first.x(), y()), run_);
+    painter.drawGlyphRun(QPointF(left, y()), run_);
     // The run lets go of the lists, so that the next draw fills them in place.
     run_.setGlyphIndexes({});
     run_.setPositions({});
+    glyph_indexes_.clear();
+    glyph_places_.clear();
 }
 
 // The font's advances and glyph, asked once a character: asking the font at
@@ -261,6 +326,9 @@ void label_widget::place() {
     if (design_.align == text_align::right) x = right - fit.width();
     if (design_.align == text_align::centre) x = (left + right - fit.width()) / 2;
     setGeometry(x, to_pixels(design_.top), fit.width(), fit.height());
+    inks_.clear();
+    const QString shown = text();
+    for (qsizetype k = 0; k < shown.size(); ++k) inks_.append(ink(lefts_, k, glyph_for(shown[k])));
 }
 
 }  // namespace platform::qt

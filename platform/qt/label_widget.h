@@ -2,6 +2,8 @@
 #pragma once
 // An auto-sized, transparent label that keeps the edge its alignment names.
 
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include <QGlyphRun>
@@ -13,6 +15,7 @@
 #include <QRawFont>
 
 #include "platform/platform.h"
+#include "platform/qt/glyph_tiles.h"
 
 namespace platform::qt {
 
@@ -33,7 +36,9 @@ public:
     bool hand_drawing_to_parent();
     // Draws the text with a painter of the parent widget's, at the label's
     // place, where it reaches into the exposed region (the parent's pixels).
-    void draw(QPainter& painter, const QRegion& exposed);
+    // Given the colour the parent fills its plain pixels with, glyphs that
+    // land on such pixels are copied from tiles blended once (glyph_tiles).
+    void draw(QPainter& painter, const QRegion& exposed, std::optional<QRgb> plain = std::nullopt);
     // Where draw() may touch pixels, in the parent's: the label and the
     // margin a glyph may reach beyond it.
     QRect drawn_area() const;
@@ -54,7 +59,9 @@ private:
     QSize fit();
     qreal text_left(qreal text_width) const;
     void place();
+    bool keeps_places(const QString& before, const QString& now);
     void lay_out();
+    void draw_run(QPainter& painter, qreal left);
     QPointF origin(const QList<qreal>& lefts, qsizetype k) const;
     QRect reach(const QList<qreal>& lefts, qsizetype k, const glyph& g) const;
     QRect ink(const QList<qreal>& lefts, qsizetype k, const glyph& g) const;
@@ -75,6 +82,9 @@ private:
     // pixels, as the sums of the advances before it; the last is the width.
     QList<qreal> lefts_;
     QList<qreal> lefts_before_;  // the text's before its last change
+    QList<QRect> inks_;          // each character's ink, in the parent's pixels, from the last place()
+    // Its glyphs blended once; shared by the labels of its font at its size.
+    std::shared_ptr<glyph_tiles> tiles_ = std::make_shared<glyph_tiles>();
 };
 
 }  // namespace platform::qt

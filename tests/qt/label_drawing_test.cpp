@@ -57,16 +57,21 @@ namespace {
 // where a QLabel of the same font, size and alignment puts it, on a plain
 // screen and on one scaled by 2. A label made beside one of the same font
 // at another size draws from that one's face, resized: it too must match.
+// On the arena's own teal too, where a glyph copied from a picture blended
+// once would show a rounding that white hides, and with a bullet's trail of
+// points through the text, made after the text was drawn once on plain
+// ground: a glyph must then be blended over the points, not copied.
 struct label_case {
     const platform::font_choice* font;  // one of the game's, at 9.75 pt bold
     platform::text_align align;
     const char* text;
 };
 
-class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int, bool>> {};
+class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int, bool, bool>> {};
 
 TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
-    const auto [c, on_surface, scale, after_a_sibling] = GetParam();
+    const auto [c, on_surface, scale, after_a_sibling, on_teal] = GetParam();
+    const platform::rgb back = on_teal ? platform::rgb{0, 100, 100} : platform::rgb{255, 255, 255};
     platform::label_layout design;
     design.left = 600;
     design.top = 600;
@@ -77,8 +82,13 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     design.font.bold = true;
     design.font.italic = false;
     design.caption = std::string(1, '0');  // not = "0": GCC 12 warns wrongly of overlapping copies there
+    // A row of points through the middle of the text, on the teal.
+    auto trail = [on_teal = on_teal](platform::qt::drawing_surface& surface) {
+        if (!on_teal) return;
+        for (int x = 30; x < 200; x += 2) surface.set_point(static_cast<float>(x * 15), 47 * 15, {255, 255, 255});
+    };
     platform::qt::drawing_surface parent(nullptr, 240, 80);
-    parent.set_back_color({255, 255, 255});
+    parent.set_back_color(back);
     if (after_a_sibling) {
         platform::label_layout sibling = design;
         sibling.font.points = 6.0F;
@@ -106,6 +116,7 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     }
     label->set_caption(other);
     drawn(parent);
+    trail(parent);  // after the glyphs were drawn on plain ground once
     label->set_caption(c.text);
     if (after_a_sibling) {  // sized as a label of a face of its own
         QWidget alone_parent;
@@ -115,14 +126,15 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     }
 
     platform::qt::drawing_surface plain_parent(nullptr, 240, 80);
-    plain_parent.set_back_color({255, 255, 255});
+    plain_parent.set_back_color(back);
+    trail(plain_parent);
     auto* plain = new QLabel(QString::fromUtf8(c.text), &plain_parent);
     plain->setFont(label->font());
     plain->setAlignment(label->alignment());
     plain->setGeometry(label->geometry());
     const QImage expected = drawn(plain_parent);
     QImage blank(expected.size(), expected.format());
-    blank.fill(Qt::white);
+    blank.fill(QColor(back.red, back.green, back.blue));
     ASSERT_NE(expected, blank) << "the text must show against the surface for the test to compare anything";
     EXPECT_EQ(drawn(parent), expected);
 }
@@ -136,11 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      label_case{&app::fonts::capture, platform::text_align::right, " 1/3"},
                                      label_case{&app::fonts::about_game, platform::text_align::right, "captured"},
                                      label_case{&app::fonts::about_the, platform::text_align::centre, "0/3"}),
-                     testing::Bool(), testing::Values(1, 2), testing::Bool()),
+                     testing::Bool(), testing::Values(1, 2), testing::Bool(), testing::Bool()),
     [](const testing::TestParamInfo<label_text_drawing::ParamType>& each) {
-        return std::to_string(each.index / 8) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
+        return std::to_string(each.index / 16) + (std::get<1>(each.param) ? "_by_the_surface" : "_by_itself") +
                "_at_scale_" + std::to_string(std::get<2>(each.param)) +
-               (std::get<3>(each.param) ? "_after_a_sibling" : "");
+               (std::get<3>(each.param) ? "_after_a_sibling" : "") +
+               (std::get<4>(each.param) ? "_on_teal_over_points" : "");
     });
 
 }  // namespace

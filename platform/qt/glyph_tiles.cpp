@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/glyph_tiles.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QColor>
+#include <QGlyphRun>
+#include <QPainter>
+
+namespace platform::qt {
+
+namespace {
+
+// Pixels round a glyph's reach that the picture of it alone also holds: a
+// glyph that covers any of them reaches past what its ink promised, and is
+// left to the painter.
+constexpr int margin_px = 2;
+
+}  // namespace
+
+std::uint64_t glyph_tiles::key_of(quint32 index, QPoint at64) {
+    // The whole pixels only move a glyph; its look is its 64ths of a pixel.
+    const auto x = static_cast<std::uint64_t>(at64.x() & 63);
+    const auto y = static_cast<std::uint64_t>(at64.y() & 63);
+    return (std::uint64_t{index} << 12) | (x << 6) | y;
+}
+
+void glyph_tiles::use_colours(QRgb pen, QRgb back) {
+    if (pen == pen_ && back == back_) return;
+    tiles_.clear();
+    pen_ = pen;
+    back_ = back;
+}
+
+template <typename F>
+bool glyph_tiles::each_run(const tile& t, QPoint origin, const QRect& part, F each) {
+    const QRect box = t.box.translated(origin);
+    if (part == box) {  // the whole glyph, nearly always: no run to cut
+        for (const span& s : t.spans) {
+            if (!each(box.top() + s.row, box.left() + s.left, box.left() + s.right, t.pixels.data() + s.first_pixel)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const span& s : t.spans) {
+        const int y = box.top() + s.row;
+        if (y < part.top() || y > part.bottom()) continue;
+        const int from = std::max(box.left() + s.left, part.left());
+        const int to = std::min(box.left() + s.right, part.right() + 1);
+        if (from >= to) continue;
+        if (!each(y, from, to, t.pixels.data() + s.first_pixel + (from - box.left() - s.left))) return false;
+    }
+    return true;
+}
+
+bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 index, QPoint at64) const {
+    const auto found = tiles_.find(key_of(index, at64));
+    if (found == tiles_.end() || found->second.state != tile::exact) return false;
+    const tile& t = found->second;
+    const QPoint origin(at64.x() >> 6, at64.y() >> 6);
+    // The clip's rectangles that meet the glyph: nearly always one.
+    const QRect box = frame.area.intersected(t.box.translated(origin));
+    if (box.isEmpty()) return true;  // nothing of it is in the picture
+    std::array<QRect, 8> parts;
+    std::size_t count = 0;
+    for (const QRect& r : clip) {
+        // by hand: QRect's own intersection is a call, and the clip may hold many rectangles
+        const int left = std::max(r.left(), box.left());
+        const int right = std::min(r.right(), box.right());
+        const int top = std::max(r.top(), box.top());
+        const int bottom = std::min(r.bottom(), box.bottom());
+        if (left > right || top > bottom) continue;
+        if (count == parts.size()) return false;  // a clip in many pieces: the painter's
+        parts[count++] = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    // A look at every pixel first, then the copy: a glyph is copied whole or not at all.
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool plain = each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
+            const QRgb* row = frame.row(y);
+            return std::all_of(row + from, row + to, [&](QRgb p) { return p == back_; });
+        });
+        if (!plain) return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb* pixels) {
+            std::copy(pixels, pixels + (to - from), frame.row(y) + from);  // a few pixels: no call
+            return true;
+        });
+    }
+    return true;
+}
+
+glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) const {
+    // Onto transparent pixels above, onto the background below, with a margin round the reach.
+    const QRect area = reach.adjusted(-margin_px, -margin_px, margin_px, margin_px);
+    const int w = area.width();
+    const int h = area.height();
+    QImage alone(w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    for (int y = h; y < 2 * h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(alone.scanLine(y));
+        std::fill(row, row + w, back_);
+    }
+    {
+        QPainter painter(&alone);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes({index});
+        run.setPositions({QPointF(0, 0)});
+        // Exact: 64ths of a pixel less whole pixels.
+        const QPointF at(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top());
+        painter.setPen(QColor(Qt::white));
+        painter.drawGlyphRun(at, run);
+        painter.setPen(QColor::fromRgba(pen_));
+        painter.drawGlyphRun(at + QPointF(0, h), run);
+    }
+    tile t;
+    const QRect inner = reach.translated(-area.topLeft());
+    // Rows by the first one's address and the stride: asking for each row costs more than reading it.
+    const auto row_of = [&](int y) {
+        return reinterpret_cast<const QRgb*>(alone.constBits() + y * alone.bytesPerLine());
+    };
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* cover = row_of(y);
+        for (int x = 0; x < w; ++x) {
+            if (qAlpha(cover[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const QRect covered(QPoint(left, top), QPoint(right, bottom));
+    if (covered.isEmpty()) return t;  // a space: nothing to copy
+    if (!inner.contains(covered)) {
+        t.state = tile::not_exact;
+        return t;
+    }
+    t.pixels.reserve(static_cast<std::size_t>(covered.width() * covered.height()));
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        const QRgb* cover = row_of(y);
+        const QRgb* blended = row_of(y + h);
+        for (int x = covered.left(); x <= covered.right();) {
+            if (qAlpha(cover[x]) == 0) {
+                ++x;
+                continue;
+            }
+            span s{y - covered.top(), x - covered.left(), 0, t.pixels.size()};
+            for (; x <= covered.right() && qAlpha(cover[x]) != 0; ++x) t.pixels.push_back(blended[x]);
+            s.right = x - covered.left();
+            t.spans.push_back(s);
+        }
+    }
+    t.box = covered.translated(area.topLeft() - QPoint(at64.x() >> 6, at64.y() >> 6));
+    return t;
+}
+
+bool glyph_tiles::begin_learning(const raster_frame& frame, const QRegion& clip, const QRawFont& font, quint32 index,
+                                 QPoint at64, const QRect& reach) {
+    const std::uint64_t key = key_of(index, at64);
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) found = tiles_.emplace(key, made(font, index, at64, reach)).first;
+    const tile& t = found->second;
+    if (t.state != tile::unchecked) return false;
+    if (!frame.area.contains(reach)) return false;
+    if (std::none_of(clip.begin(), clip.end(), [&](const QRect& r) { return r.contains(reach); })) return false;
+    const QPoint origin(at64.x() >> 6, at64.y() >> 6);
+    if (!origin.isNull() && !reach.contains(t.box.translated(origin)) && !t.box.isEmpty()) return false;
+    const bool plain = each_run(t, origin, reach, [&](int y, int from, int to, const QRgb*) {
+        const QRgb* row = frame.row(y);
+        return std::all_of(row + from, row + to, [&](QRgb p) { return p == back_; });
+    });
+    if (!plain) return false;
+    before_.clear();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        const QRgb* row = frame.row(y);
+        before_.insert(before_.end(), row + reach.left(), row + reach.right() + 1);
+    }
+    learning_key_ = key;
+    learning_origin_ = origin;
+    learning_reach_ = reach;
+    return true;
+}
+
+void glyph_tiles::finish_learning(const raster_frame& frame) {
+    tile& t = tiles_[learning_key_];
+    // What the painter should have left: the reach as it was, with the tile over it.
+    const QRect& reach = learning_reach_;
+    const int w = reach.width();
+    each_run(t, learning_origin_, reach, [&](int y, int from, int to, const QRgb* pixels) {
+        std::copy(pixels, pixels + (to - from), before_.begin() + (y - reach.top()) * w + (from - reach.left()));
+        return true;
+    });
+    bool same = true;
+    for (int y = reach.top(); y <= reach.bottom() && same; ++y) {
+        const QRgb* row = frame.row(y) + reach.left();
+        same = std::equal(row, row + w, before_.begin() + (y - reach.top()) * w);
+    }
+    t.state = same ? tile::exact : tile::not_exact;
+}
+
+}  // namespace platform::qt

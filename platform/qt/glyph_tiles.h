@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The glyphs of a fixed-pitch label, each blended once onto the plain
+// background at each sub-pixel place it stands at, and copied from then on
+// into the frames that show it: Qt blends a glyph with gamma correction, a
+// few thousand instructions a glyph, where a copy is a few hundred, and an
+// enemy's position changes a digit or two at every step.
+//
+// A glyph met at a new place is drawn alone into a picture of its own,
+// once onto the background and once onto transparent pixels (where any
+// coverage at all leaves some alpha: those are the pixels it touches). The
+// tile is used only once it has been seen to be exact: the next time the
+// painter blends that glyph with the background under every pixel it
+// covers, what the painter draws must be the tile where it covers and
+// leave every other pixel as it was, or the glyph is left to the painter
+// for good. A copy then writes only the pixels the glyph covers, and only
+// where every one of them still shows the background; anywhere else (a
+// sprite under it, say) the painter blends the glyph as before.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <QPoint>
+#include <QRawFont>
+#include <QRect>
+#include <QRegion>
+#include <QImage>
+#include <QRgb>
+
+#include "platform/qt/raster_frame.h"
+
+namespace platform::qt {
+
+class glyph_tiles {
+public:
+    // The text's colour and the background: a change forgets every tile.
+    void use_colours(QRgb pen, QRgb back);
+
+    // Glyph `index` with its origin at `at64` (the widget's pixels, in 64ths
+    // of a pixel): copied into the frame where it meets `clip` (the
+    // widget's pixels), when its tile is known and every pixel it covers
+    // there shows the background. False: nothing was written.
+    bool copy(const raster_frame& frame, const QRegion& clip, quint32 index, QPoint at64) const;
+
+    // Before the painter draws a glyph that copy() could not: true if the
+    // draw can show whether the glyph's tile is exact (not yet known, the
+    // whole of `reach` in one rectangle of the clip, the background under
+    // every pixel the glyph covers). Then finish_learning() must follow the
+    // draw.
+    bool begin_learning(const raster_frame& frame, const QRegion& clip, const QRawFont& font, quint32 index,
+                        QPoint at64, const QRect& reach);
+    void finish_learning(const raster_frame& frame);
+
+private:
+    // A row's run of covered pixels, from the tile's own top left.
+    struct span {
+        int row = 0;
+        int left = 0;
+        int right = 0;                // one past the last
+        std::size_t first_pixel = 0;  // into the tile's pixels
+    };
+    struct tile {
+        enum { unchecked, exact, not_exact } state = unchecked;
+        QRect box;  // the covered pixels' bounds, from the glyph's whole-pixel origin
+        std::vector<span> spans;
+        std::vector<QRgb> pixels;
+    };
+    static std::uint64_t key_of(quint32 index, QPoint at64);
+    // The glyph drawn alone, at the same 64ths of a pixel.
+    tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) const;
+    // Calls each(y, left, right, pixels) for each of the tile's runs of
+    // covered pixels within `part` (the widget's), until it returns false.
+    template <typename F>
+    static bool each_run(const tile& t, QPoint origin, const QRect& part, F each);
+
+    std::unordered_map<std::uint64_t, tile> tiles_;
+    QRgb pen_ = 0;
+    QRgb back_ = 0;
+    // The draw being learned from: which glyph, where, and what its reach showed before.
+    std::uint64_t learning_key_ = 0;
+    QPoint learning_origin_;  // the glyph's whole-pixel origin, the widget's pixels
+    QRect learning_reach_;
+    std::vector<QRgb> before_;
+};
+
+}  // namespace platform::qt
