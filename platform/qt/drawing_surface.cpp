@@ -138,20 +138,27 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
             }
         }
     }
-    // The painter clips to the exposed region; what lies outside it is passed over.
+    // The painter clips to the exposed region; what lies outside it is passed
+    // over. The region's bounds are tried first, by hand: most of the blocks
+    // and labels lie far from a frame's few small rectangles, and the
+    // region's own test is a call.
+    const QRect bounds = exposed.boundingRect();
+    const auto meets = [&](const QRect& r) {
+        return r.left() <= bounds.right() && r.right() >= bounds.left() && r.top() <= bounds.bottom() &&
+               r.bottom() >= bounds.top() && exposed.intersects(r);
+    };
     for (const item& each : items_) {
         if (each.sprite) {
             const QRect area = each.sprite->area();
-            if (!each.sprite->picture().isNull() && exposed.intersects(area)) {
+            if (meets(area) && !each.sprite->picture().isNull())
                 painter.drawPixmap(area.topLeft(), each.sprite->picture());
-            }
-        } else if (exposed.intersects(each.block)) {
+        } else if (meets(each.block)) {
             painter.fillRect(each.block, Qt::black);
         }
     }
     // The labels are children: their text goes over everything the surface draws.
     for (label_widget* label : labels_) {
-        if (label->isVisibleTo(this) && exposed.intersects(label->drawn_area())) label->draw(painter, exposed, back_);
+        if (meets(label->drawn_area()) && label->isVisibleTo(this)) label->draw(painter, exposed, back_);
     }
 }
 
