@@ -98,23 +98,21 @@ glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint 
     const int w = area.width();
     const int h = area.height();
     QImage alone(w, 2 * h, QImage::Format_ARGB32_Premultiplied);
-    alone.fill(Qt::transparent);
-    for (int y = h; y < 2 * h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(alone.scanLine(y));
-        std::fill(row, row + w, back_);
-    }
+    uchar* const bits = alone.bits();
+    const qsizetype stride = alone.bytesPerLine();
+    std::fill_n(bits, h * stride, uchar{0});
+    for (int y = h; y < 2 * h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, back_);
     {
+        // One run, the glyph twice, in the text's own opaque colour: onto
+        // transparent pixels any coverage at all leaves some alpha.
         QPainter painter(&alone);
         QGlyphRun run;
         run.setRawFont(font);
-        run.setGlyphIndexes({index});
-        run.setPositions({QPointF(0, 0)});
-        // Exact: 64ths of a pixel less whole pixels.
-        const QPointF at(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top());
-        painter.setPen(QColor(Qt::white));
-        painter.drawGlyphRun(at, run);
+        run.setGlyphIndexes({index, index});
+        run.setPositions({QPointF(0, 0), QPointF(0, h)});
         painter.setPen(QColor::fromRgba(pen_));
-        painter.drawGlyphRun(at + QPointF(0, h), run);
+        // Exact: 64ths of a pixel less whole pixels.
+        painter.drawGlyphRun(QPointF(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top()), run);
     }
     tile t;
     const QRect inner = reach.translated(-area.topLeft());
@@ -160,6 +158,7 @@ glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint 
 
 bool glyph_tiles::begin_learning(const raster_frame& frame, const QRegion& clip, const QRawFont& font, quint32 index,
                                  QPoint at64, const QRect& reach) {
+    if (qAlpha(pen_) != 255) return false;  // a see-through pen's coverage may leave no alpha to find
     const std::uint64_t key = key_of(index, at64);
     auto found = tiles_.find(key);
     if (found == tiles_.end()) found = tiles_.emplace(key, made(font, index, at64, reach)).first;

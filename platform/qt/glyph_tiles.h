@@ -8,7 +8,8 @@
 //
 // A glyph met at a new place is drawn alone into a picture of its own,
 // once onto the background and once onto transparent pixels (where any
-// coverage at all leaves some alpha: those are the pixels it touches). The
+// coverage at all leaves some of the opaque pen's alpha: those are the
+// pixels it touches). The
 // tile is used only once it has been seen to be exact: the next time the
 // painter blends that glyph with the background under every pixel it
 // covers, what the painter draws must be the tile where it covers and
