@@ -33,7 +33,8 @@ drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
       image_(width_px, height_px, QImage::Format_RGB32),
       width_px_(width_px),
       height_px_(height_px),
-      stride_(image_.bytesPerLine()) {
+      stride_(image_.bytesPerLine()),
+      pixels_(image_.bits()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
@@ -43,6 +44,7 @@ drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
 
 void drawing_surface::clear() {
     image_.fill(back_);
+    pixels_ = image_.bits();  // a fill of pixels shared with a copy fills pixels of its own
     update();
 }
 
@@ -60,6 +62,7 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
         painter.setPen(QPen(QColor(to_qrgb(colour)), 0));  // cosmetic: one pixel at any scale
         painter.drawLine(from, to);
     }
+    pixels_ = image_.bits();  // as a fill: a painter on shared pixels paints pixels of its own
     changed(QRect(from, to).normalized());
 }
 
@@ -71,8 +74,11 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
     // QImage::setPixel or scanLine, which look at the format, the bounds and
     // the sharing each time. Only a copy someone holds (a test's, say)
     // shares the pixels, and then the first write copies them.
-    if (!image_.isDetached()) image_.detach();
-    reinterpret_cast<QRgb*>(const_cast<uchar*>(image_.constBits()) + py * stride_)[px] = to_qrgb(colour);
+    if (!image_.isDetached()) {
+        image_.detach();
+        pixels_ = image_.bits();
+    }
+    reinterpret_cast<QRgb*>(pixels_ + py * stride_)[px] = to_qrgb(colour);
     changed(QRect(px, py, 1, 1));
 }
 

@@ -59,7 +59,8 @@ private:
     QImage image_;
     int width_px_ = 0;  // the image's, kept for the bounds test of every point
     int height_px_ = 0;
-    qsizetype stride_ = 0;  // bytes a row of the image, which keeps its size for life
+    qsizetype stride_ = 0;     // bytes a row of the image, which keeps its size for life
+    uchar* pixels_ = nullptr;  // the image's, while it shares them with no copy
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
     std::size_t asked_count_ = 0;

@@ -303,6 +303,43 @@ TEST(qt_window, set_point_and_line_draw_single_pixels_and_outside_points_do_noth
     EXPECT_EQ(img.pixelColor(92, 69), background);
 }
 
+// A point lands on the pixel its twips floor to, fractions and all; and a
+// copy of the drawing someone holds keeps its pixels while the surface goes
+// on drawing, each of its ways, into pixels of its own.
+TEST(qt_window, points_floor_to_their_pixel_and_a_copy_of_the_drawing_keeps_its_pixels) {
+    qt_support::test_window w;
+    auto& s = w.drawing();
+    s.set_back_color({0, 100, 100});
+    const QImage& img = w.surface_widget().image();
+    struct point {
+        float x, y;
+        int px, py;  // -1: off the drawing
+    };
+    const point points[] = {{1380, 1035, 92, 69}, {1394.9F, 1049.5F, 92, 69}, {1379.9F, 1035, 91, 69},
+                            {0, 0, 0, 0},         {14.99F, 0.5F, 0, 0},       {-0.5F, 15, -1, 1}};
+    for (const point& p : points) {
+        const QImage before = img;  // held across the draw
+        s.set_point(p.x, p.y, {255, 255, 255});
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        if (p.px >= 0) {
+            EXPECT_EQ(img.pixelColor(p.px, p.py), QColor(255, 255, 255));
+            EXPECT_EQ(before.pixelColor(p.px, p.py), background) << "the copy held is untouched";
+        } else {
+            EXPECT_EQ(img, before) << "a point off the drawing changes nothing";
+        }
+        s.clear();
+    }
+    for (int way = 0; way < 2; ++way) {
+        s.clear();
+        const QImage held = img;
+        if (way == 0) s.clear();
+        if (way == 1) s.line(0, 0, 150, 0, {0, 0, 255});
+        s.set_point(30, 30, {255, 255, 255});  // pixel (2, 2)
+        EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 255, 255)) << way;
+        EXPECT_EQ(held.pixelColor(2, 2), background) << "the held copy, after way " << way;
+    }
+}
+
 }  // namespace
 
 namespace {
