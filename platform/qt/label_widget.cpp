@@ -63,15 +63,10 @@ void label_widget::set_caption(std::string_view text) {
     // an enemy's position at every step) keeps its size and every place,
     // and only the changed characters' ink moves.
     const bool same_places = drawn_by_parent_ && keeps_places(before, now);
-    if (same_places) {
-        for (qsizetype i = 0; i < now.size(); ++i) {
-            if (now[i] != before[i]) inks_[i] = ink(lefts_, i, glyph_for(now[i]));
-        }
-    } else {
+    if (!same_places) {
         lefts_before_.swap(lefts_);
         place();
     }
-    const QList<qreal>& lefts_before = same_places ? lefts_ : lefts_before_;
     if (design_.announced) {  // rare: the hit points and the captures
         if (announcer* a = announcer::of(this)) a->say_label(QString::fromStdString(spoken()));
     }
@@ -79,7 +74,7 @@ void label_widget::set_caption(std::string_view text) {
     // The label paints nothing of its own: the surface repaints where the
     // text changed, and only there when the text keeps its place and length.
     QWidget* surface = parentWidget();
-    if (drawn_area() != was || before.size() != now.size()) {
+    if (!same_places && (drawn_area() != was || before.size() != now.size())) {
         surface->update(was);
         surface->update(drawn_area());
         return;
@@ -93,7 +88,13 @@ void label_widget::set_caption(std::string_view text) {
             changed = QRect();
             continue;
         }
-        changed |= reach(lefts_before, i, glyph_for(before[i])) | reach(lefts_, i, glyph_for(now[i]));
+        if (same_places) {
+            const QRect was_ink = inks_[i];
+            inks_[i] = ink(lefts_, i, glyph_for(now[i]));
+            changed |= was_ink.adjusted(-1, -1, 1, 1) | inks_[i].adjusted(-1, -1, 1, 1);
+        } else {
+            changed |= reach(lefts_before_, i, glyph_for(before[i])) | reach(lefts_, i, glyph_for(now[i]));
+        }
     }
     if (!changed.isNull()) surface->update(changed);
 }
