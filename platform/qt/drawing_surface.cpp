@@ -40,6 +40,16 @@ drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(width_px, height_px);
     image_.fill(back_);
+    // The labels the surface draws live in a layer of their own over it,
+    // with Qt's repaints turned off: each frame's paint walk then meets one
+    // widget it passes over, not every label whose place the frame's
+    // bounds cross. The layer covers the surface, so a label's place in it
+    // is its place on the surface.
+    labels_layer_ = new QWidget(this);
+    labels_layer_->setGeometry(rect());
+    labels_layer_->setFocusPolicy(Qt::NoFocus);
+    labels_layer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labels_layer_->setUpdatesEnabled(false);
 }
 
 void drawing_surface::clear() {
@@ -105,7 +115,12 @@ void drawing_surface::add_block(const QRect& area) {
 void drawing_surface::add_sprite(const arena_sprite& sprite) { items_.push_back({{}, &sprite}); }
 
 void drawing_surface::add_label(label_widget& label) {
-    if (label.hand_drawing_to_parent()) labels_.push_back(&label);
+    if (label.hand_drawing_to_parent()) {
+        labels_.push_back(&label);
+        const bool hidden = label.isHidden();
+        label.setParent(labels_layer_);  // which hides it, as any new parent does
+        if (!hidden) label.show();
+    }
     update(label.drawn_area());
 }
 

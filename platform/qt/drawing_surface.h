@@ -56,6 +56,7 @@ private:
     };
     std::vector<item> items_;
     std::vector<label_widget*> labels_;
+    QWidget* labels_layer_ = nullptr;  // the labels' parent from add_label() on
     QImage image_;
     int width_px_ = 0;  // the image's, kept for the bounds test of every point
     int height_px_ = 0;

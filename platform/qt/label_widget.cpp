@@ -73,7 +73,7 @@ void label_widget::set_caption(std::string_view text) {
     if (!drawn_by_parent_) return;
     // The label paints nothing of its own: the surface repaints where the
     // text changed, and only there when the text keeps its place and length.
-    QWidget* surface = parentWidget();
+    QWidget* surface = drawn_on_;
     if (!same_places && (drawn_area() != was || before.size() != now.size())) {
         surface->update(was);
         surface->update(drawn_area());
@@ -126,7 +126,8 @@ void label_widget::set_caption_for(platform::label& shown) {
 bool label_widget::take_face_of_a_sibling() {
     if (!parentWidget()) return false;
     const label_widget* face = nullptr;
-    for (const label_widget* other : parentWidget()->findChildren<label_widget*>(Qt::FindDirectChildrenOnly)) {
+    // Its siblings, and the labels that moved into a layer of the parent's (drawing_surface).
+    for (const label_widget* other : parentWidget()->findChildren<label_widget*>()) {
         if (other == this || !other->raw_font_.isValid()) continue;
         QFont resized = other->font();
         resized.setPixelSize(font().pixelSize());
@@ -154,6 +155,7 @@ std::string label_widget::spoken() const { return design_.spoken ? design_.spoke
 
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;
+    drawn_on_ = parentWidget();
     // The surface draws the text and repaints it on a change: the label's
     // own repaints would only make every frame's paint walk visit it.
     if (drawn_by_parent_) setUpdatesEnabled(false);

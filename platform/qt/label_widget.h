@@ -31,7 +31,8 @@ public:
 
     // From now on the widget beneath draws the text, in its own paint pass,
     // by calling draw(); the label itself paints nothing, but stays a real
-    // label that the accessibility bus reads, with its text and its place.
+    // label that the accessibility bus reads, with its text and its place
+    // (the widget may then move it into a layer of its own at its place).
     // Only a fixed-pitch text can be handed over (see draw()); false if not.
     bool hand_drawing_to_parent();
     // Draws the text with a painter of the parent widget's, at the label's
@@ -70,8 +71,9 @@ private:
     std::string caption_;
     bool fixed_pitch_ = false;
     bool drawn_by_parent_ = false;
-    int line_px_ = 0;  // the font's line height
-    int lean_px_ = 0;  // how far an italic text leans out of its advances
+    QWidget* drawn_on_ = nullptr;  // the widget that draws the text, asked to repaint where it changes
+    int line_px_ = 0;              // the font's line height
+    int lean_px_ = 0;              // how far an italic text leans out of its advances
     std::unordered_map<char16_t, glyph> glyphs_;
     QRawFont raw_font_;  // the face that draws a fixed-pitch text's glyphs
     qreal ascent_ = 0;   // from the top of the label to the text's baseline

@@ -92,31 +92,36 @@ TEST(qt_window, labels_read_a_new_game_at_their_places) {
                                        {" 512, 3584", -1, 274, 17}, {" 3584, 512", 25, -1, 281},
                                        {"HitPoint:  3", 34, -1, 4}, {"captured", 280, -1, 40},
                                        {" 0/3", -1, -1, 53}};
+    // Each label's place on the arena, wherever the surface keeps it.
+    QWidget& arena = g.window.surface_widget();
     std::vector<QLabel*> found;
-    for (auto* l : g.window.surface_widget().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* l : arena.findChildren<QLabel*>()) {
         if (!l->text().isEmpty()) found.push_back(l);
     }
+    const auto place = [&](const QLabel* l) { return QRect(l->mapTo(&arena, QPoint(0, 0)), l->size()); };
     ASSERT_EQ(found.size(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         SCOPED_TRACE(labels[i].text);
+        const QRect at = place(found[i]);
         EXPECT_EQ(found[i]->text(), labels[i].text);
-        EXPECT_EQ(found[i]->y(), labels[i].top);
+        EXPECT_EQ(at.y(), labels[i].top);
         if (labels[i].left >= 0) {
-            EXPECT_EQ(found[i]->x(), labels[i].left);
+            EXPECT_EQ(at.x(), labels[i].left);
         }
         if (labels[i].right >= 0) {
-            EXPECT_EQ(found[i]->x() + found[i]->width(), labels[i].right);
+            EXPECT_EQ(at.x() + at.width(), labels[i].right);
         }
-        EXPECT_GE(found[i]->x(), 0);
-        EXPECT_LE(found[i]->x() + found[i]->width(), 339) << "fits in the window";
+        EXPECT_GE(at.x(), 0);
+        EXPECT_LE(at.x() + at.width(), 339) << "fits in the window";
         EXPECT_FALSE(found[i]->autoFillBackground()) << "transparent";
+        EXPECT_TRUE(found[i]->isVisible()) << "on the accessibility bus";
     }
     EXPECT_EQ(found[0]->font().pixelSize(), 13);
     EXPECT_TRUE(QFontInfo(found[0]->font()).fixedPitch());
     EXPECT_EQ(found[4]->font().pixelSize(), 11);
     EXPECT_EQ(found[5]->font().pixelSize(), 8);
     // The captured count sits centred over the capture cells' column.
-    const int middle = found[6]->x() + found[6]->width() / 2;
+    const int middle = place(found[6]).center().x();
     EXPECT_NEAR(middle, (4530 + 45) / 15, 1);
 }
 
