@@ -68,6 +68,7 @@ private:
         std::vector<QRgb> pixels;
     };
     static std::uint64_t key_of(quint32 index, QPoint at64);
+    bool copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const;
     // The glyph drawn alone, at the same 64ths of a pixel.
     tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) const;
     // Calls each(y, left, right, pixels) for each of the tile's runs of

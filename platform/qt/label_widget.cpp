@@ -228,7 +228,10 @@ void label_widget::draw(QPainter& painter, const QRegion& exposed, std::optional
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
         // The bounds first: the region's own test is a call, and most characters lie outside.
-        if (!bounds.intersects(ink) || !exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))) continue;
+        if (ink.left() > bounds.right() || ink.right() < bounds.left() || ink.top() > bounds.bottom() ||
+            ink.bottom() < bounds.top() || !exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))) {
+            continue;
+        }
         const glyph& g = glyph_for(shown[k]);
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
