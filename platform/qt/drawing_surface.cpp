@@ -93,18 +93,29 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
 }
 
 void drawing_surface::changed(const QRect& r) {
+    if (!asked_already(r)) ask(r.adjusted(-neighbourhood_px, -neighbourhood_px, neighbourhood_px, neighbourhood_px));
+}
+
+void drawing_surface::repaint_area(const QRect& area) {
+    if (!asked_already(area)) ask(area);
+}
+
+bool drawing_surface::asked_already(const QRect& r) const {
     // Newest first: a ring's points come one after another, so the rectangle
     // the first of them asked for is nearly always the last one asked.
     for (std::size_t i = asked_count_; i-- > 0;) {
         const QRect& asked = asked_[i];
         if (r.left() >= asked.left() && r.right() <= asked.right() && r.top() >= asked.top() &&
             r.bottom() <= asked.bottom()) {
-            return;
+            return true;
         }
     }
-    const QRect around = r.adjusted(-neighbourhood_px, -neighbourhood_px, neighbourhood_px, neighbourhood_px);
-    if (asked_count_ < asked_.size()) asked_[asked_count_++] = around;
-    update(around);
+    return false;
+}
+
+void drawing_surface::ask(const QRect& r) {
+    if (asked_count_ < asked_.size()) asked_[asked_count_++] = r;
+    update(r);
 }
 
 void drawing_surface::add_block(const QRect& area) {

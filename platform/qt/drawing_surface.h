@@ -29,8 +29,10 @@ public:
     // A label on the surface whose text the surface draws from now on, if
     // the label can hand it over; the label outlives the surface's painting.
     void add_label(label_widget& label);
-    // Pixels of the surface's own to paint again with the next frame.
-    void repaint_area(const QRect& area) { update(area); }
+    // Pixels of the surface's own to paint again with the next frame: a
+    // sprite's step and its new picture ask for the same pixels, and Qt
+    // would add each to what the frame repaints.
+    void repaint_area(const QRect& area);
     void clear() override;
     void set_back_color(rgb colour) override;
     void line(float x1, float y1, float x2, float y2, rgb colour) override;
@@ -47,6 +49,9 @@ private:
     // costs one small rectangle a frame, and bullets far apart never merge
     // into one large one.
     void changed(const QRect& r);
+    // Whether r lies within a rectangle asked to be repainted since the last paint.
+    bool asked_already(const QRect& r) const;
+    void ask(const QRect& r);
     bool copy_rows(QPainter& painter, const QRegion& exposed);
 
     // What is drawn over the drawing: a block (sprite null) or a sprite.
