@@ -89,6 +89,11 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
         pixels_ = image_.bits();
     }
     reinterpret_cast<QRgb*>(pixels_ + py * stride_)[px] = to_qrgb(colour);
+    // The ring's first point asked for the rest: looked at here, not by a call.
+    if (asked_count_ > 0) {
+        const QRect& last = asked_[asked_count_ - 1];
+        if (px >= last.left() && px <= last.right() && py >= last.top() && py <= last.bottom()) return;
+    }
     changed(QRect(px, py, 1, 1));
 }
 
