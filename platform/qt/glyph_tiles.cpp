@@ -117,34 +117,38 @@ bool glyph_tiles::copy_whole(const raster_frame& frame, const tile& t, QPoint to
     return true;
 }
 
-glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) const {
+glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) {
     // Onto transparent pixels above, onto the background below, with a margin round the reach.
     const QRect area = reach.adjusted(-margin_px, -margin_px, margin_px, margin_px);
     const int w = area.width();
     const int h = area.height();
-    QImage alone(w, 2 * h, QImage::Format_ARGB32_Premultiplied);
-    uchar* const bits = alone.bits();
-    const qsizetype stride = alone.bytesPerLine();
-    std::fill_n(bits, h * stride, uchar{0});
+    // One picture and painter for every tile, grown to the largest glyph met:
+    // a painter's set-up costs more than the glyph it draws.
+    if (scratch_.width() < w || scratch_.height() < 2 * h) {
+        scratch_painter_.reset();
+        scratch_ = QImage(std::max(w, scratch_.width()), std::max(2 * h, scratch_.height()),
+                          QImage::Format_ARGB32_Premultiplied);
+        scratch_painter_ = std::make_unique<QPainter>(&scratch_);
+    }
+    uchar* const bits = scratch_.bits();
+    const qsizetype stride = scratch_.bytesPerLine();
+    for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, QRgb{0});
     for (int y = h; y < 2 * h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, back_);
     {
         // One run, the glyph twice, in the text's own opaque colour: onto
         // transparent pixels any coverage at all leaves some alpha.
-        QPainter painter(&alone);
         QGlyphRun run;
         run.setRawFont(font);
         run.setGlyphIndexes({index, index});
         run.setPositions({QPointF(0, 0), QPointF(0, h)});
-        painter.setPen(QColor::fromRgba(pen_));
+        scratch_painter_->setPen(QColor::fromRgba(pen_));
         // Exact: 64ths of a pixel less whole pixels.
-        painter.drawGlyphRun(QPointF(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top()), run);
+        scratch_painter_->drawGlyphRun(QPointF(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top()), run);
     }
     tile t;
     const QRect inner = reach.translated(-area.topLeft());
     // Rows by the first one's address and the stride: asking for each row costs more than reading it.
-    const auto row_of = [&](int y) {
-        return reinterpret_cast<const QRgb*>(alone.constBits() + y * alone.bytesPerLine());
-    };
+    const auto row_of = [&](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); };
     int left = w, right = -1, top = h, bottom = -1;
     for (int y = 0; y < h; ++y) {
         const QRgb* cover = row_of(y);

@@ -19,6 +19,7 @@
 // sprite under it, say) the painter blends the glyph as before.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QImage>
+#include <QPainter>
 #include <QRgb>
 
 #include "platform/qt/raster_frame.h"
@@ -70,7 +72,7 @@ private:
     static std::uint64_t key_of(quint32 index, QPoint at64);
     bool copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const;
     // The glyph drawn alone, at the same 64ths of a pixel.
-    tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) const;
+    tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach);
     // Calls each(y, left, right, pixels) for each of the tile's runs of
     // covered pixels within `part` (the widget's), until it returns false.
     template <typename F>
@@ -84,6 +86,8 @@ private:
     QPoint learning_origin_;  // the glyph's whole-pixel origin, the widget's pixels
     QRect learning_reach_;
     std::vector<QRgb> before_;
+    QImage scratch_;  // where tiles are made, before the painter that paints it
+    std::unique_ptr<QPainter> scratch_painter_;
 };
 
 }  // namespace platform::qt
