@@ -2,7 +2,6 @@
 #include "platform/qt/glyph_tiles.h"
 
 #include <algorithm>
-#include <array>
 
 #include <QColor>
 #include <QGlyphRun>
@@ -60,22 +59,27 @@ bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 i
     if (found == tiles_.end() || found->second.state != tile::exact) return false;
     const tile& t = found->second;
     const QPoint origin(at64.x() >> 6, at64.y() >> 6);
-    // The clip's rectangles that meet the glyph: nearly always one.
-    const QRect box = frame.area.intersected(t.box.translated(origin));
-    if (box.isEmpty()) return true;  // nothing of it is in the picture
-    std::array<QRect, 8> parts;
+    // The clip's rectangles that meet the glyph (nearly always one), by
+    // hand: QRect's own intersection is a call, and the clip may hold many.
+    const QRect whole = t.box.translated(origin);
+    const int box_left = std::max(whole.left(), frame.area.left());
+    const int box_right = std::min(whole.right(), frame.area.right());
+    const int box_top = std::max(whole.top(), frame.area.top());
+    const int box_bottom = std::min(whole.bottom(), frame.area.bottom());
+    if (box_left > box_right || box_top > box_bottom) return true;  // nothing of it is in the picture
+    constexpr std::size_t most_parts = 8;
+    QRect parts[most_parts];
     std::size_t count = 0;
     for (const QRect& r : clip) {
-        // by hand: QRect's own intersection is a call, and the clip may hold many rectangles
-        const int left = std::max(r.left(), box.left());
-        const int right = std::min(r.right(), box.right());
-        const int top = std::max(r.top(), box.top());
-        const int bottom = std::min(r.bottom(), box.bottom());
+        const int left = std::max(r.left(), box_left);
+        const int right = std::min(r.right(), box_right);
+        const int top = std::max(r.top(), box_top);
+        const int bottom = std::min(r.bottom(), box_bottom);
         if (left > right || top > bottom) continue;
-        if (count == parts.size()) return false;  // a clip in many pieces: the painter's
+        if (count == most_parts) return false;  // a clip in many pieces: the painter's
         parts[count++] = QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    if (count == 1 && parts[0] == box) return copy_whole(frame, t, box.topLeft());
+    if (count == 1 && parts[0] == whole) return copy_whole(frame, t, whole.topLeft());
     // A look at every pixel first, then the copy: a glyph is copied whole or not at all.
     for (std::size_t i = 0; i < count; ++i) {
         const bool plain = each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {

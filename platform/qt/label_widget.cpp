@@ -223,7 +223,7 @@ void label_widget::draw(QPainter& painter, const QRegion& exposed, std::optional
     bool pen_set = false;
     // On a scaled screen a glyph is drawn from an outline hinted at the
     // larger size, which may reach half a pixel past the ink measured here.
-    const int margin = painter.device() && painter.device()->devicePixelRatio() > 1 ? 1 : 0;
+    const int margin = !frame && painter.device() && painter.device()->devicePixelRatio() > 1 ? 1 : 0;
     const QRect bounds = exposed.boundingRect().adjusted(-margin, -margin, margin, margin);
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
