@@ -200,7 +200,8 @@ bool glyph_tiles::begin_learning(const raster_frame& frame, const QRegion& clip,
     if (!frame.area.contains(reach)) return false;
     if (std::none_of(clip.begin(), clip.end(), [&](const QRect& r) { return r.contains(reach); })) return false;
     const QPoint origin(at64.x() >> 6, at64.y() >> 6);
-    if (!origin.isNull() && !reach.contains(t.box.translated(origin)) && !t.box.isEmpty()) return false;
+    // Only what lies in the reach is compared after the draw.
+    if (!t.box.isEmpty() && !reach.contains(t.box.translated(origin))) return false;
     const bool plain = each_run(t, origin, reach, [&](int y, int from, int to, const QRgb*) {
         const QRgb* row = frame.row(y);
         return std::all_of(row + from, row + to, [&](QRgb p) { return p == back_; });

@@ -9,12 +9,11 @@
 // A glyph met at a new place is drawn alone into a picture of its own,
 // once onto the background and once onto transparent pixels (where any
 // coverage at all leaves some of the opaque pen's alpha: those are the
-// pixels it touches). The
-// tile is used only once it has been seen to be exact: the next time the
-// painter blends that glyph with the background under every pixel it
-// covers, what the painter draws must be the tile where it covers and
-// leave every other pixel as it was, or the glyph is left to the painter
-// for good. A copy then writes only the pixels the glyph covers, and only
+// pixels it touches). The tile is used only once it has been seen to be
+// exact: the next time the painter blends that glyph with the background
+// under every pixel it covers, what the painter draws must be the tile
+// where it covers and leave every other pixel as it was, or the glyph is
+// left to the painter for good. A copy then writes only the pixels the glyph covers, and only
 // where every one of them still shows the background; anywhere else (a
 // sprite under it, say) the painter blends the glyph as before.
 
@@ -23,12 +22,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRawFont>
 #include <QRect>
 #include <QRegion>
-#include <QImage>
-#include <QPainter>
 #include <QRgb>
 
 #include "platform/qt/raster_frame.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/raster_frame.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
@@ -20,7 +21,7 @@ std::optional<raster_frame> raster_frame_of(QPainter& painter) {
     if (to_frame.type() != QTransform::TxTranslate && to_frame.type() != QTransform::TxNone) return std::nullopt;
     const QPoint shift(static_cast<int>(to_frame.dx()), static_cast<int>(to_frame.dy()));
     if (shift.x() != to_frame.dx() || shift.y() != to_frame.dy()) return std::nullopt;
-    return raster_frame{frame, shift, frame->rect().translated(-shift), frame->bits(), frame->bytesPerLine()};
+    return raster_frame{shift, frame->rect().translated(-shift), frame->bits(), frame->bytesPerLine()};
 }
 
 }  // namespace platform::qt

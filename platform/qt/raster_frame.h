@@ -8,7 +8,6 @@
 
 #include <optional>
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -17,10 +16,10 @@ class QPainter;
 
 namespace platform::qt {
 
+// A picture of 32 bits a pixel, opaque or premultiplied.
 struct raster_frame {
-    QImage* image = nullptr;  // 32 bits a pixel, opaque or premultiplied
-    QPoint shift;             // where the widget's pixel (0, 0) is in it
-    QRect area;               // the picture's pixels, in the widget's
+    QPoint shift;  // where the widget's pixel (0, 0) is in it
+    QRect area;    // the picture's pixels, in the widget's
     // The widget's row y starts at row(y): asking the picture for each row
     // would cost more than many a row's copy.
     uchar* bits = nullptr;

@@ -121,7 +121,8 @@ TEST(qt_window, labels_read_a_new_game_at_their_places) {
     EXPECT_EQ(found[4]->font().pixelSize(), 11);
     EXPECT_EQ(found[5]->font().pixelSize(), 8);
     // The captured count sits centred over the capture cells' column.
-    const int middle = place(found[6]).center().x();
+    const QRect count_at = place(found[6]);
+    const int middle = count_at.x() + count_at.width() / 2;
     EXPECT_NEAR(middle, (4530 + 45) / 15, 1);
 }
 
