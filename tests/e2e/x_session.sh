@@ -27,8 +27,11 @@ fail() {
     exit 1
 }
 
+# -noreset: an X server resets when its last client leaves, and one that
+# connects during the reset is hung up on. A test's xprop or xdotool can be
+# that last client while openbox or the game is still on its way.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "${screen_size:-800x600}x24" -nolisten tcp 3>"$work_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${screen_size:-800x600}x24" -nolisten tcp -noreset 3>"$work_dir/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work_dir/display" ] && break
@@ -50,13 +53,13 @@ start_x() {
 # itself on the root window.
 start_openbox() {
     mkdir -p "$work_dir/config"
-    XDG_CONFIG_HOME="$work_dir/config" openbox >/dev/null 2>&1 &
+    XDG_CONFIG_HOME="$work_dir/config" openbox >"$work_dir/openbox.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 300); do  # 30 s: the whole suite starts at once
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
         sleep 0.1
     done
-    fail "openbox did not start"
+    fail "openbox did not start: $(head -c 2000 "$work_dir/openbox.log")"
 }
 
 # mutter as the X server's window manager; it wants a session bus.

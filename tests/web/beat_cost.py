@@ -83,7 +83,7 @@ def page_cost():
 def window_cost():
     display_file = os.path.join(work, 'display')
     with open(display_file, 'w') as out:
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '3', '-screen', '0', '800x600x24', '-nolisten', 'tcp'],
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '3', '-screen', '0', '800x600x24', '-nolisten', 'tcp', '-noreset'],
                                 pass_fds=(out.fileno(),), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 preexec_fn=lambda: os.dup2(out.fileno(), 3))
     while not open(display_file).read().strip():
