@@ -59,8 +59,8 @@ void set_bullet_coords(context& c, std::int16_t i) {
 // white and the new centre, a point of the old ring, ends in the background.
 void display_big_bullet(context& c, std::int16_t i) {
     const auto& b = c.state.bullets[i];
-    for (std::size_t k = 0; k < 8; ++k) c.surface.set_point(b.old_dot_x[k], b.old_dot_y[k], background_colour);
-    for (std::size_t k = 0; k < 8; ++k) c.surface.set_point(b.dot_x[k], b.dot_y[k], bullet_colour);
+    c.surface.set_points(b.old_dot_x, b.old_dot_y, background_colour);
+    c.surface.set_points(b.dot_x, b.dot_y, bullet_colour);
 }
 
 void bullet_collision(context& c, std::int16_t j) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,12 @@ public:
     virtual void line(float x1, float y1, float x2, float y2, rgb colour) = 0;
     // One pixel; a point outside the surface does nothing.
     virtual void set_point(float x, float y, rgb colour) = 0;
+    // Points at whole twips, in order, of one colour: set_point on each
+    // (xs and ys pair up; the longer one's extra points are passed over).
+    // A bullet's ring is eight: a surface may set them in one pass.
+    virtual void set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) {
+        for (std::size_t k = 0; k < xs.size() && k < ys.size(); ++k) set_point(xs[k], ys[k], colour);
+    }
 };
 
 class form {

@@ -76,25 +76,50 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
     changed(QRect(from, to).normalized());
 }
 
-void drawing_surface::set_point(float x, float y, rgb colour) {
-    const int px = to_pixels(x);
-    const int py = to_pixels(y);
-    if (px < 0 || py < 0 || px >= width_px_ || py >= height_px_) return;
-    // A bullet sets sixteen points a step: the pixels' own memory, not
-    // QImage::setPixel or scanLine, which look at the format, the bounds and
-    // the sharing each time. Only a copy someone holds (a test's, say)
-    // shares the pixels, and then the first write copies them.
-    if (!image_.isDetached()) {
-        image_.detach();
-        pixels_ = image_.bits();
+// One pixel of the drawing, and its repaint. A bullet sets sixteen a step:
+// the pixels' own memory, not QImage::setPixel or scanLine, which look at
+// the format, the bounds and the sharing each time.
+inline void drawing_surface::put(int px, int py, QRgb pixel) {
+    // As unsigned, a negative pixel is past the far edge too.
+    if (static_cast<unsigned>(px) >= static_cast<unsigned>(width_px_) ||
+        static_cast<unsigned>(py) >= static_cast<unsigned>(height_px_)) {
+        return;
     }
-    reinterpret_cast<QRgb*>(pixels_ + py * stride_)[px] = to_qrgb(colour);
+    reinterpret_cast<QRgb*>(pixels_ + py * stride_)[px] = pixel;
     // The ring's first point asked for the rest: looked at here, not by a call.
     if (asked_count_ > 0) {
         const QRect& last = asked_[asked_count_ - 1];
         if (px >= last.left() && px <= last.right() && py >= last.top() && py <= last.bottom()) return;
     }
     changed(QRect(px, py, 1, 1));
+}
+
+void drawing_surface::set_point(float x, float y, rgb colour) {
+    if (lent_) take_pixels_back();
+    put(to_pixels(x), to_pixels(y), to_qrgb(colour));
+}
+
+// Eight points a call, each a few instructions: whole twips floor to their
+// pixel by an integer division, and a negative one lies off the drawing.
+void drawing_surface::set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) {
+    if (lent_) take_pixels_back();
+    const QRgb pixel = to_qrgb(colour);
+    const std::size_t count = std::min(xs.size(), ys.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        if (xs[k] >= 0 && ys[k] >= 0) put(whole_to_pixels(xs[k]), whole_to_pixels(ys[k]), pixel);
+    }
+}
+
+QImage drawing_surface::image() const {
+    lent_ = true;
+    return image_;
+}
+
+// A copy lent may still share the pixels: the first write after it draws
+// into pixels of the surface's own, and the copy keeps what it was lent.
+void drawing_surface::take_pixels_back() {
+    pixels_ = image_.bits();  // which detaches them from a copy that still shares them
+    lent_ = false;
 }
 
 void drawing_surface::changed(const QRect& r) {

@@ -37,7 +37,10 @@ public:
     void set_back_color(rgb colour) override;
     void line(float x1, float y1, float x2, float y2, rgb colour) override;
     void set_point(float x, float y, rgb colour) override;
-    const QImage& image() const { return image_; }
+    void set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) override;
+    // A copy of the drawing as it is now, which keeps its pixels while the
+    // surface goes on drawing.
+    QImage image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +56,8 @@ private:
     bool asked_already(const QRect& r) const;
     void ask(const QRect& r);
     bool copy_rows(QPainter& painter, const QRegion& exposed);
+    void take_pixels_back();
+    void put(int px, int py, QRgb pixel);
 
     // What is drawn over the drawing: a block (sprite null) or a sprite.
     struct item {
@@ -65,8 +70,9 @@ private:
     QImage image_;
     int width_px_ = 0;  // the image's, kept for the bounds test of every point
     int height_px_ = 0;
-    qsizetype stride_ = 0;     // bytes a row of the image, which keeps its size for life
-    uchar* pixels_ = nullptr;  // the image's, while it shares them with no copy
+    qsizetype stride_ = 0;       // bytes a row of the image, which keeps its size for life
+    uchar* pixels_ = nullptr;    // the image's, while it shares them with no copy
+    mutable bool lent_ = false;  // a copy of the image was handed out since the pixels were last its own
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
     std::size_t asked_count_ = 0;

@@ -9,14 +9,16 @@ namespace platform::qt {
 
 inline constexpr float twips_per_pixel = 15.0F;
 
+// Whole twips, not negative: their pixel.
+inline int whole_to_pixels(int twips) { return static_cast<int>(static_cast<unsigned>(twips) / 15U); }
 inline int to_pixels(float twips) {
-    // Whole, non-negative twips (nearly every position: a bullet's points
-    // come sixteen a step) floor by an integer division, a few instructions
-    // where the float division and its floor take a few dozen; below a
-    // million twips the float division floors to the same pixel.
+    // Whole, non-negative twips (nearly every position) floor by an integer
+    // division, a few instructions where the float division and its floor
+    // take a few dozen; below a million twips the float division floors to
+    // the same pixel.
     if (twips >= 0.0F && twips < 1.0e6F) {
         const auto whole = static_cast<int>(twips);
-        if (static_cast<float>(whole) == twips) return whole / 15;
+        if (static_cast<float>(whole) == twips) return whole_to_pixels(whole);
     }
     return static_cast<int>(std::floor(twips / twips_per_pixel));
 }

@@ -296,17 +296,17 @@ TEST(qt_window, set_point_and_line_draw_single_pixels_and_outside_points_do_noth
     s.set_point(-15, -15, {255, 255, 255});
     s.set_point(6000, 6000, {255, 255, 255});
     s.line(4352, 1024, 4864, 1024, {0, 0, 255});
-    const QImage& img = w.surface_widget().image();
-    EXPECT_EQ(img.pixelColor(92, 69), QColor(255, 255, 255));
-    EXPECT_EQ(img.pixelColor(93, 69), background);
-    EXPECT_EQ(img.pixelColor(91, 69), background);
-    EXPECT_EQ(img.pixelColor(0, 0), background);
-    EXPECT_EQ(img.pixelColor(290, 68), blue);
-    EXPECT_EQ(img.pixelColor(324, 68), blue);
-    EXPECT_EQ(img.pixelColor(300, 67), background) << "one pixel wide";
-    EXPECT_EQ(img.pixelColor(300, 69), background);
+    const auto img = [&] { return w.surface_widget().image(); };  // the drawing as it is now
+    EXPECT_EQ(img().pixelColor(92, 69), QColor(255, 255, 255));
+    EXPECT_EQ(img().pixelColor(93, 69), background);
+    EXPECT_EQ(img().pixelColor(91, 69), background);
+    EXPECT_EQ(img().pixelColor(0, 0), background);
+    EXPECT_EQ(img().pixelColor(290, 68), blue);
+    EXPECT_EQ(img().pixelColor(324, 68), blue);
+    EXPECT_EQ(img().pixelColor(300, 67), background) << "one pixel wide";
+    EXPECT_EQ(img().pixelColor(300, 69), background);
     s.clear();
-    EXPECT_EQ(img.pixelColor(92, 69), background);
+    EXPECT_EQ(img().pixelColor(92, 69), background);
 }
 
 // A point lands on the pixel its twips floor to, fractions and all; and a
@@ -316,7 +316,7 @@ TEST(qt_window, points_floor_to_their_pixel_and_a_copy_of_the_drawing_keeps_its_
     qt_support::test_window w;
     auto& s = w.drawing();
     s.set_back_color({0, 100, 100});
-    const QImage& img = w.surface_widget().image();
+    const auto img = [&] { return w.surface_widget().image(); };  // the drawing as it is now
     struct point {
         float x, y;
         int px, py;  // -1: off the drawing
@@ -324,25 +324,56 @@ TEST(qt_window, points_floor_to_their_pixel_and_a_copy_of_the_drawing_keeps_its_
     const point points[] = {{1380, 1035, 92, 69}, {1394.9F, 1049.5F, 92, 69}, {1379.9F, 1035, 91, 69},
                             {0, 0, 0, 0},         {14.99F, 0.5F, 0, 0},       {-0.5F, 15, -1, 1}};
     for (const point& p : points) {
-        const QImage before = img;  // held across the draw
+        const QImage before = img();  // held across the draw
         s.set_point(p.x, p.y, {255, 255, 255});
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
         if (p.px >= 0) {
-            EXPECT_EQ(img.pixelColor(p.px, p.py), QColor(255, 255, 255));
+            EXPECT_EQ(img().pixelColor(p.px, p.py), QColor(255, 255, 255));
             EXPECT_EQ(before.pixelColor(p.px, p.py), background) << "the copy held is untouched";
         } else {
-            EXPECT_EQ(img, before) << "a point off the drawing changes nothing";
+            EXPECT_EQ(img(), before) << "a point off the drawing changes nothing";
         }
         s.clear();
     }
     for (int way = 0; way < 2; ++way) {
         s.clear();
-        const QImage held = img;
+        const QImage held = img();
         if (way == 0) s.clear();
         if (way == 1) s.line(0, 0, 150, 0, {0, 0, 255});
         s.set_point(30, 30, {255, 255, 255});  // pixel (2, 2)
-        EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 255, 255)) << way;
+        EXPECT_EQ(img().pixelColor(2, 2), QColor(255, 255, 255)) << way;
         EXPECT_EQ(held.pixelColor(2, 2), background) << "the held copy, after way " << way;
+    }
+}
+
+// A ring of points set in one call lands on the pixels that setting each
+// point would, across the drawing's edges and at the ends of the range.
+TEST(qt_window, points_set_in_one_call_land_where_each_point_would) {
+    struct ring {
+        const char* where;
+        std::vector<std::int16_t> xs, ys;
+        bool lands;  // some point is on the drawing
+    };
+    const ring rings[] = {
+        {"inside",
+         {1380, 1395, 1410, 1380, 1410, 1380, 1395, 1410},
+         {1035, 1035, 1035, 1050, 1050, 1065, 1065, 1065},
+         true},
+        {"across the top left corner", {-15, -1, 0, 14, 15, -14, 29, 0}, {0, -1, -15, 14, 15, 0, 0, -16}, true},
+        {"at the range's ends", {-32768, 32767, 0, 32767}, {0, 0, 32767, -32768}, false},
+        {"one x more than ys", {30, 45, 60}, {30, 45}, true},
+    };
+    for (const ring& r : rings) {
+        SCOPED_TRACE(r.where);
+        qt_support::test_window each;
+        qt_support::test_window once;
+        for (auto* w : {&each, &once}) w->drawing().set_back_color({0, 100, 100});
+        const QImage blank = once.surface_widget().image();
+        for (std::size_t k = 0; k < std::min(r.xs.size(), r.ys.size()); ++k)
+            each.drawing().set_point(r.xs[k], r.ys[k], {255, 255, 255});
+        once.drawing().set_points(r.xs, r.ys, {255, 255, 255});
+        EXPECT_EQ(once.surface_widget().image(), each.surface_widget().image());
+        EXPECT_EQ(once.surface_widget().image() != blank, r.lands) << "and the copy lent before is untouched";
     }
 }
 
