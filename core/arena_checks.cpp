@@ -17,16 +17,16 @@ bool corner_in_cell(float left, float top, const block_rect& b) {
 
 bool sprites_meet(const platform::sprite& mover, const platform::sprite& other) {
     const float m_left = mover.left();
-    const float m_right = mover.left() + mover.width();
-    const float m_top = mover.top();
-    const float m_bottom = mover.top() + mover.height();
+    const float m_right = m_left + mover.width();
     const float o_left = other.left();
-    const float o_right = other.left() + other.width();
-    const float o_top = other.top();
-    const float o_bottom = other.top() + other.height();
+    const float o_right = o_left + other.width();
     const bool across = within(m_left, o_left, o_right) || within(m_right, o_left, o_right);
-    const bool down = within(m_top, o_top, o_bottom) || within(m_bottom, o_top, o_bottom);
-    return across && down;
+    if (!across) return false;
+    const float m_top = mover.top();
+    const float m_bottom = m_top + mover.height();
+    const float o_top = other.top();
+    const float o_bottom = o_top + other.height();
+    return within(m_top, o_top, o_bottom) || within(m_bottom, o_top, o_bottom);
 }
 
 }  // namespace core

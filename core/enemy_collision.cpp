@@ -7,9 +7,10 @@
 
 namespace core {
 
-// Every test reads the sprites afresh and none ends the chain; each undo
-// draws a heading of its own, and the last one drawn stands. prev_left and
-// prev_top are what the capture check's refresh left in them by steps 4 to 6.
+// Every test sees the sprites where the earlier ones left them and none ends
+// the chain; each undo draws a heading of its own, and the last one drawn
+// stands. prev_left and prev_top are what the capture check's refresh left in
+// them by steps 4 to 6.
 void ai_collision(context& c, std::int16_t i) {
     auto& e = c.state.enemies[i];
     auto& me = *c.enemy[i];
@@ -33,12 +34,16 @@ void ai_collision(context& c, std::int16_t i) {
         me.set_left(e.prev_left);
         ai_changedir(c, 0, i);
     }
+    // Only an undo moves the sprite, so its corner is read again only after one.
+    float left = me.left();
+    float top = me.top();
     for (const auto& b : c.state.blocks) {
-        if (corner_in_cell(me.left(), me.top(), b)) {
-            me.set_left(e.prev_left);
-            me.set_top(e.prev_top);
-            ai_changedir(c, 0, i);
-        }
+        if (!corner_in_cell(left, top, b)) continue;
+        me.set_left(e.prev_left);
+        me.set_top(e.prev_top);
+        ai_changedir(c, 0, i);
+        left = me.left();
+        top = me.top();
     }
 }
 

@@ -20,14 +20,18 @@ void park(bullet_state& b) {
 
 void user_bulletcollision(context& c) {
     auto& s = c.state;
-    for (std::size_t b = 0; b < 3; ++b) {
-        auto& bullet = s.bullets[b];
-        // Strict, in float: a centre on the sprite's edge does not hit.
-        const float l = c.Image1.left();
-        const float t = c.Image1.top();
+    // Strict, in float: a centre on the sprite's edge does not hit. A hit
+    // moves no sprite, so the player's box is read once for all three.
+    const float l = c.Image1.left();
+    const float t = c.Image1.top();
+    const float r = l + c.Image1.width();
+    const float b = t + c.Image1.height();
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto& bullet = s.bullets[k];
+        if (bullet.active != flag_true) continue;
         const float x = bullet.x;
         const float y = bullet.y;
-        if (x > l && x < l + c.Image1.width() && y > t && y < t + c.Image1.height() && bullet.active == flag_true) {
+        if (x > l && x < r && y > t && y < b) {
             s.hit_points = static_cast<std::int16_t>(s.hit_points - 1);
             park(bullet);
         }
