@@ -85,6 +85,26 @@ TEST_F(hits, ai_getcoords_moves_the_last_sample_into_prev) {
     EXPECT_EQ(e.bottom, 4064);
 }
 
+// A position off the whole twips is sampled to the nearest, ties to even
+// (the width, 480, is whole: the far edges round as the near ones).
+TEST_F(hits, ai_getcoords_samples_to_the_nearest_twip_ties_to_even) {
+    struct sampled {
+        float at;
+        std::int16_t near_edge, far_edge;
+    };
+    for (const auto& c : {sampled{1536.5F, 1536, 2016}, sampled{1537.5F, 1538, 2018}, sampled{1536.25F, 1536, 2016},
+                          sampled{1536.75F, 1537, 2017}, sampled{-0.5F, 0, 480}, sampled{-1.5F, -2, 478}}) {
+        enemy(0).set_left(c.at);
+        enemy(0).set_top(c.at);
+        core::ai_getcoords(game.procedures(), 0);
+        const auto& e = game.state.enemies[0];
+        EXPECT_EQ(e.left, c.near_edge) << c.at;
+        EXPECT_EQ(e.top, c.near_edge) << c.at;
+        EXPECT_EQ(e.right, c.far_edge) << c.at;
+        EXPECT_EQ(e.bottom, c.far_edge) << c.at;
+    }
+}
+
 TEST_F(hits, an_idle_bullet_strikes_nothing) {
     game.state.bullets[0] = core::bullet_state{752, 752, 2, 0};
     game.state.bullets[3] = core::bullet_state{3824, 3824, 2, 0};
