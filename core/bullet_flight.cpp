@@ -49,12 +49,9 @@ void set_bullet_coords(context& c, std::int16_t i) {
     auto& b = c.state.bullets[i];
     b.old_dot_x = b.dot_x;
     b.old_dot_y = b.dot_y;
-    // The centre in locals: the ring's stores could otherwise be its own fields.
-    const std::int16_t x = b.x;
-    const std::int16_t y = b.y;
     for (std::size_t k = 0; k < 8; ++k) {
-        b.dot_x[k] = static_cast<std::int16_t>(x + ring_dx[k]);
-        b.dot_y[k] = static_cast<std::int16_t>(y + ring_dy[k]);
+        b.dot_x[k] = static_cast<std::int16_t>(b.x + ring_dx[k]);
+        b.dot_y[k] = static_cast<std::int16_t>(b.y + ring_dy[k]);
     }
 }
 
