@@ -9,6 +9,7 @@
 
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/label_widget.h"
+#include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
 #include "platform/qt/units.h"
 
@@ -165,16 +166,22 @@ void drawing_surface::add_label(label_widget& label) {
     update(label.drawn_area());
 }
 
-// The drawing's exposed rows copied straight into the frame being painted,
-// where the frame is a picture of the same pixels one for one, merely
-// shifted (an unscaled screen): the raster engine's own copy costs several
-// thousand instructions of set-up a rectangle, and a frame has a few small
-// ones. Anywhere else (a scaled screen, a widget rendered into a pixmap)
-// it returns false and the painter copies.
-bool drawing_surface::copy_rows(QPainter& painter, const QRegion& exposed) {
-    const std::optional<raster_frame> into = raster_frame_of(painter);
-    if (!into) return false;
-    const QRect inside = into->area.intersected(image_.rect());
+// Where the surface is being painted, as Qt's painter would find it: the
+// picture its painting is redirected to (the window's frame, or the
+// picture of a widget rendered), at the offset the redirection names; or,
+// rendered with a painter of someone else's, where that painter paints.
+std::optional<raster_frame> drawing_surface::frame_being_painted() const {
+    if (QPainter* shared = sharedPainter()) return raster_frame_of(*shared);
+    QPoint offset;
+    QPaintDevice* const device = redirected(&offset);
+    return device ? raster_frame_of(device, -offset) : std::nullopt;
+}
+
+// The drawing's exposed rows copied straight into the frame being painted:
+// the raster engine's own copy costs several thousand instructions of set-up
+// a rectangle, and a frame has a few small ones.
+void drawing_surface::copy_rows(const raster_frame& into, const QRegion& exposed) const {
+    const QRect inside = into.area.intersected(image_.rect());
     const uchar* from_pixels = image_.constBits();
     const qsizetype from_stride = image_.bytesPerLine();
     for (const QRect& part : exposed) {
@@ -183,27 +190,40 @@ bool drawing_surface::copy_rows(QPainter& painter, const QRegion& exposed) {
         const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
         const uchar* from = from_pixels + r.top() * from_stride + r.left() * qsizetype{sizeof(QRgb)};
         for (int y = r.top(); y <= r.bottom(); ++y, from += from_stride)
-            std::memcpy(into->row(y) + r.left(), from, bytes);
+            std::memcpy(into.row(y) + r.left(), from, bytes);
     }
-    return true;
 }
 
+// A block is black: filled straight into the frame where it meets the exposed region.
+void drawing_surface::fill_block(const raster_frame& into, const QRegion& exposed, const QRect& block) const {
+    const QRect inside = into.area.intersected(block);
+    for (const QRect& part : exposed) {
+        const QRect r = part.intersected(inside);
+        for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(into.row(y) + r.left(), r.width(), qRgb(0, 0, 0));
+    }
+}
+
+// A frame that shows only the drawing, blocks and the labels' copied glyphs
+// begins no painter: only a sprite's picture, a glyph blended anew or a
+// frame of other pixels than the surface's (a scaled screen) asks for one.
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
-    QPainter painter(this);
     const QRegion& exposed = event->region();
-    if (!copy_rows(painter, exposed)) {
+    lazy_painter painter(this, frame_being_painted());
+    if (painter.frame()) {
+        copy_rows(*painter.frame(), exposed);
+    } else {
         for (const QRect& part : exposed) {
             for (int top = part.top(); top <= part.bottom(); top += band_rows) {
                 const QRect band(part.left(), top, part.width(), std::min(band_rows, part.bottom() + 1 - top));
-                painter.drawImage(band, image_, band);
+                painter.get().drawImage(band, image_, band);
             }
         }
     }
-    // The painter clips to the exposed region; what lies outside it is passed
-    // over. The region's bounds are tried first, by hand: most of the blocks
-    // and labels lie far from a frame's few small rectangles, and the
-    // region's own test is a call.
+    // What lies outside the exposed region is passed over. The region's
+    // bounds are tried first, by hand: most of the blocks and labels lie far
+    // from a frame's few small rectangles, and the region's own test is a
+    // call.
     const QRect bounds = exposed.boundingRect();
     const auto meets = [&](const QRect& r) {
         return r.left() <= bounds.right() && r.right() >= bounds.left() && r.top() <= bounds.bottom() &&
@@ -213,9 +233,13 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
         if (each.sprite) {
             const QRect area = each.sprite->area();
             if (meets(area) && !each.sprite->picture().isNull())
-                painter.drawPixmap(area.topLeft(), each.sprite->picture());
+                painter.get().drawPixmap(area.topLeft(), each.sprite->picture());
         } else if (meets(each.block)) {
-            painter.fillRect(each.block, Qt::black);
+            if (painter.frame()) {
+                fill_block(*painter.frame(), exposed, each.block);
+            } else {
+                painter.get().fillRect(each.block, Qt::black);
+            }
         }
     }
     // The labels are children: their text goes over everything the surface draws.

@@ -7,12 +7,14 @@
 // added, and the fixed-pitch labels' texts over all of it.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QImage>
 #include <QWidget>
 
 #include "platform/platform.h"
+#include "platform/qt/raster_frame.h"
 
 namespace platform::qt {
 
@@ -55,7 +57,9 @@ private:
     // Whether r lies within a rectangle asked to be repainted since the last paint.
     bool asked_already(const QRect& r) const;
     void ask(const QRect& r);
-    bool copy_rows(QPainter& painter, const QRegion& exposed);
+    std::optional<raster_frame> frame_being_painted() const;
+    void copy_rows(const raster_frame& into, const QRegion& exposed) const;
+    void fill_block(const raster_frame& into, const QRegion& exposed, const QRect& block) const;
     void take_pixels_back();
     void put(int px, int py, QRgb pixel);
 

@@ -13,6 +13,7 @@
 #include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_accessible.h"
+#include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
 #include "platform/qt/units.h"
 
@@ -170,7 +171,8 @@ void label_widget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.translate(-pos());
-    draw(painter, event->region().translated(pos()));
+    lazy_painter begun(painter);
+    draw(begun, event->region().translated(pos()));
 }
 
 namespace {
@@ -212,18 +214,18 @@ QRect label_widget::ink(const QList<qreal>& lefts, qsizetype k, const glyph& g) 
 // the pixel it would have had. Only the glyphs that reach into the exposed
 // region are drawn, in the text's order: the others would change no pixel
 // of it, and the painter clips to it.
-void label_widget::draw(QPainter& painter, const QRegion& exposed, std::optional<QRgb> plain) {
+void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::optional<QRgb> plain) {
     glyph_indexes_.clear();
     glyph_places_.clear();
     const QString shown = text();
     const QPointF first = origin(lefts_, 0);
     const QColor pen = palette().color(foregroundRole());
-    const std::optional<raster_frame> frame = plain ? raster_frame_of(painter) : std::nullopt;
+    const std::optional<raster_frame> frame = plain ? painter.frame() : std::nullopt;
     if (frame) tiles_->use_colours(pen.rgba(), *plain);
     bool pen_set = false;
     // On a scaled screen a glyph is drawn from an outline hinted at the
     // larger size, which may reach half a pixel past the ink measured here.
-    const int margin = !frame && painter.device() && painter.device()->devicePixelRatio() > 1 ? 1 : 0;
+    const int margin = !frame && painter.get().device() && painter.get().device()->devicePixelRatio() > 1 ? 1 : 0;
     const QRect bounds = exposed.boundingRect().adjusted(-margin, -margin, margin, margin);
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
@@ -246,12 +248,12 @@ void label_widget::draw(QPainter& painter, const QRegion& exposed, std::optional
         // Drawn at once, in the text's order: a glyph copied after it may meet its ink.
         const bool learning =
             tiles_->begin_learning(*frame, exposed, raw_font_, g.index, at64, ink.adjusted(-1, -1, 1, 1));
-        if (!std::exchange(pen_set, true)) painter.setPen(pen);
-        draw_run(painter, first.x());
+        if (!std::exchange(pen_set, true)) painter.get().setPen(pen);
+        draw_run(painter.get(), first.x());
         if (learning) tiles_->finish_learning(*frame);
     }
-    if (!glyph_indexes_.isEmpty() && !pen_set) painter.setPen(pen);
-    draw_run(painter, first.x());
+    if (!glyph_indexes_.isEmpty() && !pen_set) painter.get().setPen(pen);
+    draw_run(painter.get(), first.x());
 }
 
 // Draws the glyphs gathered, and lets go of them.

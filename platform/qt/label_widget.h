@@ -19,6 +19,8 @@
 
 namespace platform::qt {
 
+class lazy_painter;
+
 class label_widget final : public QLabel, public platform::label {
 public:
     label_widget(QWidget* parent, const label_layout& design);
@@ -35,11 +37,12 @@ public:
     // (the widget may then move it into a layer of its own at its place).
     // Only a fixed-pitch text can be handed over (see draw()); false if not.
     bool hand_drawing_to_parent();
-    // Draws the text with a painter of the parent widget's, at the label's
-    // place, where it reaches into the exposed region (the parent's pixels).
-    // Given the colour the parent fills its plain pixels with, glyphs that
-    // land on such pixels are copied from tiles blended once (glyph_tiles).
-    void draw(QPainter& painter, const QRegion& exposed, std::optional<QRgb> plain = std::nullopt);
+    // Draws the text in the parent widget's paint, at the label's place,
+    // where it reaches into the exposed region (the parent's pixels). Given
+    // the colour the parent fills its plain pixels with, glyphs that land on
+    // such pixels are copied from tiles blended once (glyph_tiles) straight
+    // into the frame; only the others ask for the painter.
+    void draw(lazy_painter& painter, const QRegion& exposed, std::optional<QRgb> plain = std::nullopt);
     // Where draw() may touch pixels, in the parent's: the label and the
     // margin a glyph may reach beyond it.
     QRect drawn_area() const;

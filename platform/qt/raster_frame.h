@@ -13,6 +13,7 @@
 #include <QRgb>
 
 class QPainter;
+class QPaintDevice;
 
 namespace platform::qt {
 
@@ -31,5 +32,8 @@ struct raster_frame {
 // picture or into one shared with a copy (which the first write would copy
 // behind the engine's back, while it goes on painting the old pixels).
 std::optional<raster_frame> raster_frame_of(QPainter& painter);
+// The same, for a picture a widget is painted into with its pixel (0, 0)
+// at `shift`, as Qt's redirection of a widget's painting names it.
+std::optional<raster_frame> raster_frame_of(QPaintDevice* device, QPoint shift);
 
 }  // namespace platform::qt

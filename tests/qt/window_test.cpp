@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -403,6 +404,40 @@ TEST(qt_window, a_flying_bullet_shows_as_a_hollow_white_square_under_the_sprites
     EXPECT_EQ(at(next, 49, 66), background) << "the last ring's top row is erased";
     EXPECT_EQ(at(next, 50, 67), white) << "the last centre is a point of the new ring";
     EXPECT_EQ(at(next, 49, 69), white);
+}
+
+// The window's frame is painted straight from the drawing, the blocks and
+// the labels' copied glyphs, with a painter begun only for the rest; a
+// grab paints the same surface with Qt's painter throughout. Frame after
+// frame of a game (the blocks, the sprites' steps and turns, bullets, the
+// labels' changes) the two show the same pixels.
+TEST(qt_window, the_frame_shown_is_the_surface_as_qt_paints_it) {
+    qt_game g;
+    g.window.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+    auto& surface = g.window.surface_widget();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto shown = [&] {
+        const QPoint place = surface.mapTo(&g.window, QPoint());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(g.window.winId(), place.x(), place.y(), surface.width(), surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    g.game.click_one();
+    settle();
+    const std::int16_t keys[] = {32, 39, 39, 32, 40, 40, 40, 32, 37, 37, 38, 32};
+    for (int beat = 0; beat < 48; ++beat) {
+        if (beat % 4 == 0) g.game.key_down(keys[(beat / 4) % std::size(keys)], 0);
+        g.game.timer3();
+        g.game.timer5();
+        g.game.timer6();
+        settle();
+        ASSERT_EQ(shown(), surface.grab().toImage().convertToFormat(QImage::Format_RGB32)) << "beat " << beat;
+    }
 }
 
 }  // namespace
