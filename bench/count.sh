@@ -34,8 +34,9 @@ work=${KEEP:-$(mktemp -d)}
 mkdir -p "$work"
 # A folder kept from an earlier count holds its dumps, which the wait below
 # would take for this count's, ending the game before its play is counted.
-for name in game start floor sprite; do rm -f "$work/$name" "$work/$name".[0-9]* "$work/$name".out "$work/$name".err; done
-rm -f "$work/display"
+for name in game start floor sprite; do
+    rm -f "$work/$name" "$work/$name".[0-9]* "$work/$name".out "$work/$name".err "$work/$name".display
+done
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
@@ -48,18 +49,27 @@ beat_budget=1.3
 start_budget=1.15
 
 beats=$(grep -c '^tick$' "$recording")
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_LOGGING_RULES
+
+# Each program counted has an X server of its own: on one server shared,
+# each new window takes the keyboard from the others (there is no window
+# manager), and the window losing it repaints its menu bar, some 1.2 M
+# instructions, in play or not as the programs' start-ups happen to fall.
+# display NAME: starts NAME's server; its display is in $work/NAME.display.
+display() {
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/$1.display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/$1.display" ] && break; sleep 0.1; done
+}
 
 # count NAME PROGRAM ARGS...: runs it under callgrind in the background;
 # its dumps are NAME.1 (start-up) and NAME.2 (play).
 count() {
     local name=$1
     shift
-    valgrind --tool=callgrind --callgrind-out-file="$work/$name" \
+    display "$name"
+    DISPLAY=":$(cat "$work/$name.display")" valgrind --tool=callgrind --callgrind-out-file="$work/$name" \
         --dump-before='platform::qt::heartbeat::start*' \
         --dump-before='platform::qt::qt_program::end*' --dump-before='*end_of_play*' \
         --toggle-collect='platform::qt::host_window::ask_yes_no*' --toggle-collect='app::*read_event*' \
