@@ -52,11 +52,17 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
     place();
 }
 
+// Most calls bring the text the label shows already (the rules set some
+// labels at every step of what they show): those return before anything
+// is set up for a change.
 void label_widget::set_caption(std::string_view text) {
-    if (text == caption_) return;  // the same text: nothing to lay out again
+    if (text != caption_) change_caption(text);
+}
+
+void label_widget::change_caption(std::string_view text) {
     const QRect was = drawn_area();
     const QString before = this->text();
-    caption_ = std::string(text);
+    caption_.assign(text);
     setText(QString::fromStdString(caption_));
     const QString now = this->text();
     // A text of the old one's length whose changed characters advance as
@@ -159,7 +165,11 @@ bool label_widget::hand_drawing_to_parent() {
     drawn_on_ = parentWidget();
     // The surface draws the text and repaints it on a change: the label's
     // own repaints would only make every frame's paint walk visit it.
-    if (drawn_by_parent_) setUpdatesEnabled(false);
+    if (drawn_by_parent_) {
+        setUpdatesEnabled(false);
+        // The characters a number is written with, which change in play.
+        tiles_->warm(raw_font_, u"0123456789,-/", devicePixelRatioF());
+    }
     return drawn_by_parent_;
 }
 
@@ -272,7 +282,10 @@ void label_widget::draw_run(QPainter& painter, qreal left) {
 // The font's advances and glyph, asked once a character: asking the font at
 // every change costs a lookup of its engine and glyph each time.
 label_widget::glyph& label_widget::glyph_for(QChar ch) {
-    auto [found, made] = glyphs_.try_emplace(ch.unicode());
+    const char16_t code = ch.unicode();
+    if (code < ascii_glyphs_.size() && ascii_glyphs_[code]) return *ascii_glyphs_[code];
+    auto [found, made] = glyphs_.try_emplace(code);
+    if (code < ascii_glyphs_.size()) ascii_glyphs_[code] = &found->second;
     if (made) {
         int count = 1;
         if (raw_font_.isValid()) {
