@@ -2,9 +2,12 @@
 #include "platform/qt/glyph_tiles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <QColor>
 #include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 
 namespace platform::qt {
@@ -30,6 +33,35 @@ void glyph_tiles::use_colours(QRgb pen, QRgb back) {
     tiles_.clear();
     pen_ = pen;
     back_ = back;
+}
+
+void glyph_tiles::warm(const QRawFont& font, QStringView characters, qreal scale) {
+    if (std::exchange(warmed_, true) || !font.isValid()) return;
+    QList<quint32> indexes(characters.size());
+    int count = static_cast<int>(characters.size());
+    if (!font.glyphIndexesForChars(characters.data(), count, indexes.data(), &count)) return;
+    // Qt's quarter: the 64ths of a pixel, plus one, floored to a quarter.
+    constexpr int quarters = 4;
+    const qreal cell = std::ceil(font.averageCharWidth()) + 2 * margin_px;
+    const qreal line = std::ceil(font.ascent() + font.descent());
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    for (int q = 0; q < quarters; ++q) {
+        for (int k = 0; k < count; ++k) {
+            glyphs.append(indexes[k]);
+            places.append(QPointF(k * cell + q / qreal{quarters}, q * line + font.ascent()));
+        }
+    }
+    QImage picture(QSize(static_cast<int>(count * cell), static_cast<int>(quarters * line)) * scale,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    painter.drawGlyphRun(QPointF(), run);
 }
 
 template <typename F>

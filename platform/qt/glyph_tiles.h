@@ -29,6 +29,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QRgb>
+#include <QStringView>
 
 #include "platform/qt/raster_frame.h"
 
@@ -38,6 +39,14 @@ class glyph_tiles {
 public:
     // The text's colour and the background: a change forgets every tile.
     void use_colours(QRgb pen, QRgb back);
+
+    // Once, before play: the glyphs of `characters` in `font` drawn at each
+    // of the quarter pixels Qt places a glyph at, on a screen of `scale`.
+    // Qt's font engine keeps each glyph it has rendered at each quarter, and
+    // renders it (FreeType, some 15,000 instructions) the first time it is
+    // drawn there: without this, a digit's first step to a new place would
+    // pay it in play.
+    void warm(const QRawFont& font, QStringView characters, qreal scale);
 
     // Glyph `index` with its origin at `at64` (the widget's pixels, in 64ths
     // of a pixel): copied into the frame where it meets `clip` (the
@@ -86,6 +95,7 @@ private:
     QRect learning_reach_;
     std::vector<QRgb> before_;
     QImage scratch_;  // where tiles are made, before the painter that paints it
+    bool warmed_ = false;
     std::unique_ptr<QPainter> scratch_painter_;
 };
 
