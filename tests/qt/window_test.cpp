@@ -412,29 +412,47 @@ TEST(qt_window, a_flying_bullet_shows_as_a_hollow_white_square_under_the_sprites
 // frame of a game (the blocks, the sprites' steps and turns, bullets, the
 // labels' changes) the two show the same pixels.
 TEST(qt_window, the_frame_shown_is_the_surface_as_qt_paints_it) {
-    qt_game g;
-    g.window.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
-    auto& surface = g.window.surface_widget();
+    // Enemies that choose as a game's do, from a generator of their own.
+    struct varied_random final : platform::random_source {
+        float next() override {
+            state = state * 1103515245U + 12345U;
+            return static_cast<float>(state >> 8) / 16777216.0F;
+        }
+        std::uint32_t state = 7;
+    };
+    qt_support::test_window window;
+    qt_support::assets_program program;
+    varied_random random;
+    app::game game{window, program, random};
+    // Shown without start(): no heartbeat, so no timer of the game's changes
+    // the drawing between a frame's paint and the grab it is compared with.
+    // A game that ends is played again.
+    window.answer_boxes_with(platform::answer_yes, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto& surface = window.surface_widget();
     const auto settle = [] {
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     };
     const auto shown = [&] {
-        const QPoint place = surface.mapTo(&g.window, QPoint());
+        const QPoint place = surface.mapTo(&window, QPoint());
         return QGuiApplication::primaryScreen()
-            ->grabWindow(g.window.winId(), place.x(), place.y(), surface.width(), surface.height())
+            ->grabWindow(window.winId(), place.x(), place.y(), surface.width(), surface.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    g.game.click_one();
+    game.click_one();
     settle();
     const std::int16_t keys[] = {32, 39, 39, 32, 40, 40, 40, 32, 37, 37, 38, 32};
-    for (int beat = 0; beat < 48; ++beat) {
-        if (beat % 4 == 0) g.game.key_down(keys[(beat / 4) % std::size(keys)], 0);
-        g.game.timer3();
-        g.game.timer5();
-        g.game.timer6();
+    for (int beat = 0; beat < 240; ++beat) {
+        if (beat % 4 == 0) game.key_down(keys[(beat / 4) % std::size(keys)], 0);
+        game.timer1();
+        game.timer2();
+        game.timer3();
+        game.timer4();
+        game.timer5();
+        game.timer6();
         settle();
         ASSERT_EQ(shown(), surface.grab().toImage().convertToFormat(QImage::Format_RGB32)) << "beat " << beat;
     }
