@@ -19,17 +19,36 @@ start_game
 find_client
 menu_item three                           # 3 hit points: long enough to look
 sleep 0.3
-for item in thisgame about; do
-    menu_item $item
+# One Help item opened in play, then an arrow: the game keeps the keyboard,
+# and the arrow turns the player. On a loaded machine the enemies may win
+# meanwhile, and then the end-of-game box has the keyboard, as it should:
+# returns 1, and the item is tried again in a new game.
+help_item_leaves_the_keyboard() {
+    menu_item "$1"
     sleep 0.8
-    [ "$(xdotool getactivewindow)" = "$window_id" ] || fail "opening a Help item took the keyboard"
+    box_is_open && return 1
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null)
+    if [ "$active" != "$window_id" ]; then
+        box_is_open && return 1
+        fail "opening a Help item took the keyboard: active is '$active' ($(xdotool getwindowname "$active" 2>/dev/null)), the game is $window_id"
+    fi
     screenshot before_turn
-    xdotool key Left                      # to whatever has the keyboard: the game
+    xdotool key Left # to whatever has the keyboard: the game
     sleep 0.3
     screenshot after_turn
+    box_is_open && return 1
     [ "$(region before_turn 32 32 $((x0 + 34)) $((y0 + 34)))" != "$(region after_turn 32 32 $((x0 + 34)) $((y0 + 34)))" ] ||
         fail "an arrow did not turn the player with a Help window open"
-    xdotool key Down                      # face down again for the next round
+    xdotool key Down # face down again for the next round
+}
+for item in thisgame about; do
+    for attempt in 1 2 3; do
+        help_item_leaves_the_keyboard $item && break
+        [ "$attempt" -lt 3 ] || fail "the enemies won three games while $item was tried"
+        answer_box # Yes: a new game, the player at its start facing down
+        sleep 0.3
+    done
 done
 
 # --- minimised, the game is held; restored, it goes on
