@@ -55,7 +55,6 @@ drawing_surface::drawing_surface(QWidget* parent, int width_px, int height_px)
 
 void drawing_surface::clear() {
     image_.fill(back_);
-    pixels_ = image_.bits();  // a fill of pixels shared with a copy fills pixels of its own
     update();
 }
 
@@ -73,7 +72,6 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
         painter.setPen(QPen(QColor(to_qrgb(colour)), 0));  // cosmetic: one pixel at any scale
         painter.drawLine(from, to);
     }
-    pixels_ = image_.bits();  // as a fill: a painter on shared pixels paints pixels of its own
     changed(QRect(from, to).normalized());
 }
 

@@ -74,9 +74,12 @@ private:
     QImage image_;
     int width_px_ = 0;  // the image's, kept for the bounds test of every point
     int height_px_ = 0;
-    qsizetype stride_ = 0;       // bytes a row of the image, which keeps its size for life
-    uchar* pixels_ = nullptr;    // the image's, while it shares them with no copy
-    mutable bool lent_ = false;  // a copy of the image was handed out since the pixels were last its own
+    qsizetype stride_ = 0;  // bytes a row of the image, which keeps its size for life
+    // The image's pixels, unless a copy was lent since they were last taken:
+    // only a copy lent shares them, and a fill or a painter on shared pixels
+    // makes pixels of its own.
+    uchar* pixels_ = nullptr;
+    mutable bool lent_ = false;
     QRgb back_ = qRgb(0, 0, 0);
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
     std::size_t asked_count_ = 0;

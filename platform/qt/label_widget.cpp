@@ -282,10 +282,7 @@ void label_widget::draw_run(QPainter& painter, qreal left) {
 // The font's advances and glyph, asked once a character: asking the font at
 // every change costs a lookup of its engine and glyph each time.
 label_widget::glyph& label_widget::glyph_for(QChar ch) {
-    const char16_t code = ch.unicode();
-    if (code < ascii_glyphs_.size() && ascii_glyphs_[code]) return *ascii_glyphs_[code];
-    auto [found, made] = glyphs_.try_emplace(code);
-    if (code < ascii_glyphs_.size()) ascii_glyphs_[code] = &found->second;
+    auto [found, made] = glyphs_.try_emplace(ch.unicode());
     if (made) {
         int count = 1;
         if (raw_font_.isValid()) {

@@ -2,7 +2,6 @@
 #pragma once
 // An auto-sized, transparent label that keeps the edge its alignment names.
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -80,9 +79,6 @@ private:
     int line_px_ = 0;              // the font's line height
     int lean_px_ = 0;              // how far an italic text leans out of its advances
     std::unordered_map<char16_t, glyph> glyphs_;
-    // The first 128 characters' glyphs in glyphs_ (whose elements stay put),
-    // found without hashing: a caption's digits are looked up at every change.
-    std::array<glyph*, 128> ascii_glyphs_{};
     QRawFont raw_font_;  // the face that draws a fixed-pitch text's glyphs
     qreal ascent_ = 0;   // from the top of the label to the text's baseline
     QGlyphRun run_;
