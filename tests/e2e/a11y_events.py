@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Listens on the accessibility bus and prints what the running zorblat sends
-# there, one event a line, until a line holds UNTIL or SECONDS have passed:
+# there, one event a line, until a shown line holds UNTIL or SECONDS have passed:
 #     shown ROLE NAME     an object shows: a notification is what Orca speaks
 #     named ROLE NAME     an object's name changed
+# A notification is named before it is shown again: stopping on its name
+# would leave its showing, which comes after, unheard.
 # It prints "listening" first, once it hears the bus.
 import sys
 
@@ -27,7 +29,7 @@ def on_event(event):
             kind = "named"
         line = " ".join([kind, source.getRoleName(), source.name])
         print(line, flush=True)
-        if until is not None and until in line:
+        if until is not None and kind == "shown" and until in line:
             pyatspi.Registry.stop()
     except Exception:
         return

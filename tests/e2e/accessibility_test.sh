@@ -15,7 +15,7 @@ start_accessibility
 tree() { /usr/bin/python3 "$here/a11y_tree.py" >"$work_dir/$1" || fail "no tree: $(cat "$work_dir/$1")"; }
 has() { grep -qxF -- "$2" "$work_dir/$1" || fail "$1 lacks '$2': $(tr '\n' ';' <"$work_dir/$1" | head -c 3000)"; }
 menu() { /usr/bin/python3 "$here/menu_action.py" "$@" || fail "menu $*"; }
-# Listens in the background until a line holds $2 or $1 seconds pass; events go to $3.
+# Listens in the background until a shown line holds $2 or $1 seconds pass; events go to $3.
 listen() {
     /usr/bin/python3 "$here/a11y_events.py" "$1" "$2" >"$work_dir/$3" 2>&1 &
     listener=$!
