@@ -12,7 +12,9 @@ using platform::label_layout;
 using platform::text_align;
 
 label_layout position_label(float left, float top, text_align align) {
-    return label_layout{left, top, 150, 195, align, fonts::position, ""};
+    label_layout l{left, top, 150, 195, align, fonts::position, ""};
+    l.role = platform::label_role::position;
+    return l;
 }
 
 label_layout help_line(float top, float width, const char* text) {
@@ -41,16 +43,22 @@ label_layout label3() {
     label_layout l{512, 64, 135, 165, text_align::left, fonts::hit_points, ""};
     l.spoken = core::hit_points_spoken;
     l.announced = true;
+    l.role = platform::label_role::hit_points;
     return l;
 }
 
-label_layout label4() { return label_layout{4200, 600, 720, 120, text_align::left, fonts::capture, "captured"}; }
+label_layout label4() {
+    label_layout l{4200, 600, 720, 120, text_align::left, fonts::capture, "captured"};
+    l.role = platform::label_role::heading;
+    return l;
+}
 
 // Heard with its caption: "Captured 0 of 3".
 label_layout label5() {
     label_layout l{4530, 795, 90, 120, text_align::centre, fonts::capture, ""};
     l.spoken = core::captured_spoken;
     l.announced = true;
+    l.role = platform::label_role::captured;
     return l;
 }
 

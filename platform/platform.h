@@ -111,6 +111,28 @@ struct font_choice {
     bool italic = false;
 };
 
+// What a label shows, so that a front end can style or place a kind of
+// label whatever order the labels are made in.
+enum class label_role {
+    text,        // words that stay: a text window's lines
+    position,    // a sprite's Left and Top, with every step
+    hit_points,  // the player's hit points
+    heading,     // the word over the captures
+    captured,    // the count of captures
+};
+
+// The role's name, the same in every front end: "text", "position", ...
+constexpr const char* role_name(label_role role) {
+    switch (role) {
+        case label_role::position: return "position";
+        case label_role::hit_points: return "hit_points";
+        case label_role::heading: return "heading";
+        case label_role::captured: return "captured";
+        case label_role::text: break;
+    }
+    return "text";
+}
+
 // An auto-sized, transparent label in the platform's default text colour.
 // It keeps the edge its alignment names (left, right or centre) as its text changes.
 struct label_layout {
@@ -128,6 +150,7 @@ struct label_layout {
     // Each change of the caption is spoken as it happens, without the focus
     // moving: for the few labels whose changes matter in play.
     bool announced = false;
+    label_role role = label_role::text;
 };
 
 // A fixed-size tool window with a close button only, not shown in the taskbar.
@@ -213,6 +236,59 @@ class random_source {
 public:
     virtual ~random_source() = default;
     virtual float next() = 0;  // uniform in [0, 1)
+};
+
+// A store of strings by name that outlasts the program: what the player chose.
+class settings {
+public:
+    virtual ~settings() = default;
+    // The value kept under the name, or fallback when none is.
+    virtual std::string get(std::string_view name, std::string_view fallback) const = 0;
+    // Keeps the value; false when it could not be saved (it still holds for
+    // this run), so that the game can say so.
+    virtual bool set(std::string_view name, std::string_view value) = 0;
+};
+
+class sound {
+public:
+    virtual ~sound() = default;
+    // Plays the named cue as if from that place on the arena (twips). An
+    // unknown cue, or no sound device, is silence.
+    virtual void play(std::string_view cue, float x, float y) = 0;
+};
+
+// What a device beside the keyboard (a controller, a touch screen) asks of the game.
+enum class device_action { left, up, right, down, fire, pause, exit };
+
+struct key_press {
+    std::int16_t key = 0;
+    std::int16_t shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt, as window::on_key_down has it
+    friend constexpr bool operator==(key_press, key_press) = default;
+};
+
+// The key that stands for each action: the arrows, Space, the Pause item's
+// shortcut (Ctrl+P), Escape.
+constexpr key_press key_for(device_action action) {
+    switch (action) {
+        case device_action::left: return {keys::left, 0};
+        case device_action::up: return {keys::up, 0};
+        case device_action::right: return {keys::right, 0};
+        case device_action::down: return {keys::down, 0};
+        case device_action::fire: return {keys::space, 0};
+        case device_action::pause: return {static_cast<std::int16_t>(keys::letter_a + ('P' - 'A')), 2};
+        case device_action::exit: break;
+    }
+    return {keys::escape, 0};
+}
+
+// Where a device's actions enter the game: each as its key pressed on the
+// keyboard, on the keyboard's own way in (a menu's shortcut to its item,
+// every other key to window::on_key_down, both through the window's rules
+// for keys), so that the game, and a recording of it, see only keys.
+class input {
+public:
+    virtual ~input() = default;
+    virtual void press(device_action action) = 0;
 };
 
 }  // namespace platform

@@ -39,6 +39,7 @@ dom_label::dom_label(int id, int panel, const label_layout& design, page_announc
     zorblat_add_label(id_, panel, anchor, to_pixels(design.top), align, font_pixels(design.font.points),
                       design.font.bold ? 1 : 0, design.font.italic ? 1 : 0, css_families(design.font).c_str(),
                       caption_.c_str());
+    zorblat_label_role(id_, platform::role_name(design.role));
     show(false);
 }
 

@@ -28,6 +28,16 @@ void zorblat_add_label(int label, int panel, int left, int top, int align, int f
                        const char* families, const char* text);
 // spoken: what a screen reader says for it (its aria-label), or null for the text itself.
 void zorblat_label_text(int label, const char* text, const char* spoken);
+// The label's role (platform::role_name), as its data-role.
+void zorblat_label_role(int label, const char* role);
+// A setting's value: its length in UTF-8 bytes, -1 when none is kept; copied
+// into buffer, cut to size bytes with the terminating zero.
+int zorblat_setting_length(const char* name);
+void zorblat_setting_copy(const char* name, char* buffer, int size);
+// 1 when the value was kept, 0 when the browser would not keep it.
+int zorblat_setting_set(const char* name, const char* value);
+// A key press as the keyboard's (the virtual-key code and the shift state), delivered soon after.
+void zorblat_press_key(int code, int shift);
 // Says the words through the page's live region.
 void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.

@@ -193,6 +193,22 @@ mergeInto(LibraryManager.library, {
       page.call(function () { _zorblat_key(code, shift); });
     },
 
+    // A device's action as the key it stands for (a virtual-key code and the
+    // shift state), on the keyboard's own way in and as an event of its own,
+    // never inside the handler that asked for it.
+    pressKey: function (code, shift) {
+      var page = zorblatPage;
+      var key = Object.keys(page.named).filter(function (k) { return page.named[k] === code; })[0];
+      if (key === undefined && ((code >= 65 && code <= 90) || (code >= 48 && code <= 57))) {
+        key = String.fromCharCode(code).toLowerCase();
+      }
+      if (key === undefined) return;
+      var pressed = new KeyboardEvent('keydown', {
+        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), cancelable: true
+      });
+      setTimeout(function () { page.onKeyDown(pressed); }, 0);
+    },
+
     // ---- the end-of-game dialog
     boxKey: function (e) {
       var page = zorblatPage;
@@ -362,6 +378,41 @@ mergeInto(LibraryManager.library, {
     span.textContent = UTF8ToString(text);
     if (spoken) span.setAttribute('aria-label', UTF8ToString(spoken));
   },
+  // What the label shows (platform::role_name), for the page's style to choose by.
+  zorblat_label_role__deps: ['$zorblatPage'],
+  zorblat_label_role: function (label, role) {
+    zorblatPage.labels[label].dataset.role = UTF8ToString(role);
+  },
+
+  // ---- what the player chose, kept in the browser's localStorage under
+  // "zorblat." names; a browser that keeps nothing (storage off or full) says
+  // so to set, and get finds nothing.
+  zorblat_setting_length: function (name) {
+    try {
+      var value = localStorage.getItem('zorblat.' + UTF8ToString(name));
+      return value === null ? -1 : lengthBytesUTF8(value);
+    } catch (e) {
+      return -1;
+    }
+  },
+  zorblat_setting_copy: function (name, buffer, size) {
+    var value = '';
+    try {
+      value = localStorage.getItem('zorblat.' + UTF8ToString(name)) || '';
+    } catch (e) {}
+    stringToUTF8(value, buffer, size);
+  },
+  zorblat_setting_set: function (name, value) {
+    try {
+      localStorage.setItem('zorblat.' + UTF8ToString(name), UTF8ToString(value));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  zorblat_press_key__deps: ['$zorblatPage'],
+  zorblat_press_key: function (code, shift) { zorblatPage.pressKey(code, shift); },
 
   zorblat_announce: function (words) {
     var region = document.getElementById('announcer');
