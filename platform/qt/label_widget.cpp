@@ -21,6 +21,8 @@ namespace platform::qt {
 
 label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel(parent), design_(design) {
     label_accessible::install();
+    // What it shows, for a style sheet to choose by: QLabel[role="hit_points"].
+    setProperty("role", platform::role_name(design.role));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(font_for(design.font));

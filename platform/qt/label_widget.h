@@ -26,6 +26,7 @@ public:
     label_widget(QWidget* parent, const label_layout& design);
     void set_caption(std::string_view text) override;
     std::string caption() const override { return caption_; }
+    const label_layout& design() const { return design_; }
     // What a screen reader says for the label: its design's words for the caption, else the caption.
     std::string spoken() const;
     // A QLabel's buddy: the bus relates the two as the caption and what it names.
