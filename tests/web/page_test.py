@@ -123,8 +123,51 @@ def replayed_labels(path):
 
 
 def page_labels_without_heading():
+    # The heading, "captured", is no field of the trace.
+    return js("""return [...document.querySelectorAll('#arena-labels .label')]
+                 .filter(e => e.dataset.role != 'heading').map(e => e.textContent)""")
+
+
+# Every label of the arena, at its widest caption, inside the arena and off
+# its blue frame, at each scale the page picks for the window's size (1 to 4).
+FRAME_LOW, FRAME_HIGH = 502 // 15, 4096 // 15
+WIDEST = {'position': ' 3584, 3584', 'hit_points': 'HitPoint: -1', 'captured': ' 3/3'}
+
+
+def check_label_places():
     shown = labels()
-    return shown[:5] + shown[6:]  # Label4, "captured", is no field of the trace
+    for scale in (1, 2, 3, 4):
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 64 + 339 * scale + 40, 'height': 120 + 299 * scale + 120, 'deviceScaleFactor': 1, 'mobile': False})
+        wait_for('the arena at scale %d' % scale,
+                 lambda: js("return document.getElementById('scaled').style.transform") == 'scale(%d)' % scale)
+        places = js("""
+            const arena = document.getElementById('arena').getBoundingClientRect();
+            const unit = arena.width / document.getElementById('arena').offsetWidth;
+            return [...document.querySelectorAll('#arena-labels .label')].map(e => {
+                if (arguments[0][e.dataset.role]) e.textContent = arguments[0][e.dataset.role];
+                const r = e.getBoundingClientRect();
+                return [e.dataset.role, e.textContent, (r.left - arena.left) / unit, (r.top - arena.top) / unit,
+                        (r.right - arena.left) / unit, (r.bottom - arena.top) / unit];
+            });""", WIDEST)
+        width, height = js("const a = document.getElementById('arena'); return [a.offsetWidth, a.offsetHeight]")
+        roles = set()
+        for role, text, left, top, right, bottom in places:
+            roles.add(role)
+            where = '%s %r at %.1f,%.1f-%.1f,%.1f, scale %d' % (role, text, left, top, right, bottom, scale)
+            if left < 0 or top < 0 or right > width or bottom > height:
+                fail('a label leaves the arena: ' + where)
+            # The frame's lines are the pixels FRAME_LOW and FRAME_HIGH, from one to the other.
+            across = left < FRAME_HIGH + 1 and right > FRAME_LOW
+            down = top < FRAME_HIGH + 1 and bottom > FRAME_LOW
+            for line in (FRAME_LOW, FRAME_HIGH):
+                if (across and top < line + 1 and bottom > line) or (down and left < line + 1 and right > line):
+                    fail('a label crosses the frame: ' + where)
+        if roles != {'position', 'hit_points', 'heading', 'captured'}:
+            fail('the labels have the roles %r' % roles)
+    js("""[...document.querySelectorAll('#arena-labels .label')].forEach((e, k) => { e.textContent = arguments[0][k]; });""",
+       shown)
+    driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
 
 try:
@@ -147,6 +190,7 @@ try:
         fail('the labels are named %r for a screen reader' % spoken)
     if item('Pause') != ['false', 'true']:
         fail('Pause is not disabled before the first game: %r' % item('Pause'))
+    check_label_places()
 
     # --- Pause's shortcut before the first game: its item is disabled, and the key is no game's key
     keys((Keys.CONTROL, 'p'))
