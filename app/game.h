@@ -48,7 +48,9 @@ public:
     // Puts the arena and the state into those of a new game.
     void set_up();
     void user_gethitpoint();
-    void resume_game(std::int16_t paused);
+    // The rules' resume_game: run is -1 (core::flag_true) to run the four
+    // game timers, anything else to stop them.
+    void resume_game(std::int16_t run);
     void start_now();
     void game_end(std::int16_t winner) override;
 

@@ -9,12 +9,12 @@
 
 namespace app {
 
-void game::resume_game(std::int16_t paused) {
-    const bool run = paused == core::flag_true;
-    Timer2->set_interval(run ? core::timer2_interval : 0);
-    Timer3->set_interval(run ? core::timer3_interval : 0);
-    Timer5->set_interval(run ? core::timer5_interval : 0);
-    Timer6->set_interval(run ? core::timer6_interval : 0);
+void game::resume_game(std::int16_t run) {
+    const bool running = run == core::flag_true;
+    Timer2->set_interval(running ? core::timer2_interval : 0);
+    Timer3->set_interval(running ? core::timer3_interval : 0);
+    Timer5->set_interval(running ? core::timer5_interval : 0);
+    Timer6->set_interval(running ? core::timer6_interval : 0);
 }
 
 void game::start_now() {
