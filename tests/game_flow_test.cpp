@@ -257,6 +257,8 @@ struct untick_case {
 
 class hit_point_choice : public testing::TestWithParam<untick_case> {};
 
+// Every other hit-point item is unticked once; the rules give the order of
+// the three they name, which another item in the table leaves as it is.
 TEST_P(hit_point_choice, unticks_the_others_nearest_first) {
     fake::window inner;
     untick_log window{inner};
@@ -264,7 +266,12 @@ TEST_P(hit_point_choice, unticks_the_others_nearest_first) {
     fake::scripted_random random;
     app::game game{window, program, random};
     game.click(GetParam().chosen);
-    EXPECT_EQ(window.unticked, GetParam().unticked);
+    EXPECT_EQ(window.unticked.size(), game.hit_point_items.size() - 1);
+    std::vector<std::string> of_the_three;
+    for (const std::string& caption : window.unticked) {
+        if (caption == "1" || caption == "2" || caption == "3") of_the_three.push_back(caption);
+    }
+    EXPECT_EQ(of_the_three, GetParam().unticked);
 }
 
 INSTANTIATE_TEST_SUITE_P(each_item, hit_point_choice,

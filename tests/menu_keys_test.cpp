@@ -37,7 +37,7 @@ TEST(menu_keys, reach_every_item_a_click_may_name_and_nothing_else) {
         EXPECT_TRUE(keys->ends_with(" Return")) << *keys;
     }
     EXPECT_FALSE(menu_keys::keys_for(""));
-    EXPECT_FALSE(menu_keys::keys_for("four"));
+    EXPECT_FALSE(menu_keys::keys_for("no_such_item"));
 }
 
 }  // namespace
