@@ -128,9 +128,9 @@ void label_widget::set_caption_for(platform::label& shown) {
 // points and captures) draw from one face: a face read at another size
 // copies the first one's rendering (hinting, antialiasing), where Qt would
 // set up a font of its own for each size, each asking fontconfig to match
-// the face among every font installed (some 17 M instructions each on a
-// desktop with 2,600 fonts, before the window can show). Only a face that
-// scales smoothly is shared, so that no bitmap strike is stretched. The
+// the face among every font installed before the window can show (what that
+// costs on a desktop of many fonts, docs/performance.md says). Only a face
+// that scales smoothly is shared, so that no bitmap strike is stretched. The
 // label keeps its QFont, which nothing asks to draw or measure.
 bool label_widget::take_face_of_a_sibling() {
     if (!parentWidget()) return false;

@@ -13,9 +13,8 @@ inline constexpr float twips_per_pixel = 15.0F;
 inline int whole_to_pixels(int twips) { return static_cast<int>(static_cast<unsigned>(twips) / 15U); }
 inline int to_pixels(float twips) {
     // Whole, non-negative twips (nearly every position) floor by an integer
-    // division, a few instructions where the float division and its floor
-    // take a few dozen; below a million twips the float division floors to
-    // the same pixel.
+    // division, far cheaper than the float division and its floor; below a
+    // million twips the float division floors to the same pixel.
     if (twips >= 0.0F && twips < 1.0e6F) {
         const auto whole = static_cast<int>(twips);
         if (static_cast<float>(whole) == twips) return whole_to_pixels(whole);
