@@ -2,14 +2,16 @@
 #pragma once
 // The scales the game can be drawn at. Qt takes QT_SCALE_FACTOR as any
 // number at all: at 0, a negative one, nan or inf it shows no window and
-// says nothing; at 100 the window is wider than X11's 32767 pixels and the
-// program crashes; at 1000 it allocates without end. The game is drawn at
-// most at largest_scale: there its window is 2712 x 2544 pixels, more than
-// a 4K screen holds and, with a title bar, well within an 8K one, and the
-// 64 Hz clock still keeps its beats (at 16 it loses one in ten, at 64 the
-// window draws no beat at all). A factor the game cannot use is refused in
-// one line before anything is made, not clamped: the player asked for that
-// size, and a silently smaller window would be a surprise of its own.
+// says nothing; at 90 or more the window is wider than X11's 32767 pixels
+// and the program crashes; at 1000 it allocates without end. The game is
+// drawn at most at largest_scale: there its window is 2712 x 2544 pixels,
+// more than a 4K screen holds and, with a title bar, well within an 8K one;
+// it keeps every beat of its 64 Hz clock and 78 MB of memory. Past it the
+// cost grows with the square of the scale (in the first 3 s at 1 the clock
+// beat 191 times, at 16 165, at 48 41, at 64 not at all, with 1.8 GB). A
+// factor the game cannot use is refused in one line before anything is
+// made, not clamped: the player asked for that size, and a smaller window
+// than asked for, without a word, would be a surprise of its own.
 
 #include <optional>
 #include <string>
