@@ -36,8 +36,12 @@ void zorblat_menu_state(int item, int checked, int enabled);
 void zorblat_add_panel(int panel, const char* caption, int width, int height);
 void zorblat_panel_shown(int panel, int shown);
 int zorblat_panel_visible(int panel);
-// Shows the modal dialog and waits, the page running on, for its answer: 6 Yes, 7 No.
-int zorblat_ask(const char* prompt, const char* title);
+// Shows the modal dialog and waits, the page running on, for its answer:
+// yes when its Yes is clicked, no when its No or its close button is, or what
+// zorblat_box_key answered for a key.
+int zorblat_ask(const char* prompt, const char* title, int yes, int no);
+// The dialog's focus to its other button.
+void zorblat_box_next_button();
 // The page's closing line: the game has ended.
 void zorblat_show_end();
 // Unwinds every C++ frame to the page's event loop: nothing after it runs.
