@@ -3,10 +3,10 @@
 
 #include <QKeyEvent>
 
+#include "platform/common/units.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
-#include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
 namespace platform::qt {

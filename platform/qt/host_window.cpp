@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/common/units.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
@@ -28,7 +29,6 @@
 #include "platform/qt/menu_action.h"
 #include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
-#include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
 namespace platform::qt {
