@@ -245,11 +245,18 @@ mergeInto(LibraryManager.library, {
     paintCost: 0,
     deadline: 0,
 
-    save: function (link) {
+    // The recording as it stands, downloaded; the last one saved is let go at the next save.
+    saved: null,
+    save: function () {
+      var page = zorblatPage;
       var path = '/zorblat.recording';
       if (!FS.analyzePath(path).exists) return;
-      if (link.href && link.href.indexOf('blob:') === 0) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      if (page.saved) URL.revokeObjectURL(page.saved);
+      page.saved = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      var link = document.createElement('a');
+      link.href = page.saved;
+      link.download = 'zorblat.recording';
+      link.click();
     },
   },
 
@@ -313,7 +320,11 @@ mergeInto(LibraryManager.library, {
         });
     }
     return Asyncify.handleSleep(function (wakeUp) {
-      Promise.all(wanted.map(decode)).then(function () { wakeUp(); });
+      Promise.all(wanted.map(decode)).then(function () {
+        var missing = wanted.filter(function (name) { return page.missing[name]; });
+        if (missing.length && Module.onPicturesMissing) Module.onPicturesMissing(missing);
+        wakeUp();
+      });
     });
   },
 
@@ -514,8 +525,10 @@ mergeInto(LibraryManager.library, {
     page.el('box-yes').addEventListener('click', function () { page.answer(6); });
     page.el('box-no').addEventListener('click', function () { page.answer(7); });
     page.el('box-close').addEventListener('click', function () { page.answer(7); });
-    page.el('save').addEventListener('click', function () { page.save(page.el('save')); });
+    // Until now there was no recording to save: the button stood disabled.
+    page.el('save').addEventListener('click', page.save);
     page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });
+    page.el('save').disabled = false;
     Module.zorblat = page;
     page.deadline = performance.now();
     page.firstFrame = performance.now();
