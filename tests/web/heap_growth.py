@@ -4,7 +4,11 @@
 # collection, the recording in its in-memory file, the module's memory and
 # the DOM, sampled over simulated play. Not a test: a measure, printed.
 #
-#   heap_growth.py PAGE_DIR [MINUTES] [SAMPLE_MINUTES] [real]
+#   heap_growth.py PAGE_DIR [MINUTES] [SAMPLE_MINUTES] [real|LIMIT]
+#
+# With LIMIT, megabytes an hour, it is a test: it fails when the heap after
+# collection grows faster than that from the first sample on (the first
+# stretch of play is the compiler's and the caches' warm-up).
 #
 # Play is simulated in the page itself, faster than real time: heartbeats
 # and paints called one after the other, an arrow or Space every eighth
@@ -27,6 +31,7 @@ page_dir = sys.argv[1]
 minutes = float(sys.argv[2]) if len(sys.argv) > 2 else 60
 every = float(sys.argv[3]) if len(sys.argv) > 3 else 10
 real = len(sys.argv) > 4 and sys.argv[4] == 'real'
+limit = float(sys.argv[4]) if len(sys.argv) > 4 and not real else None
 work = tempfile.mkdtemp()
 
 PLAY = """
@@ -97,12 +102,22 @@ try:
             seed, box_count = driver.execute_script(PLAY, int(chunk * 3840), seed)
             boxes += box_count
         done += chunk
-        show(done, sample())
+        now = sample()
+        show(done, now)
+        if done == chunk:
+            warm, warm_at = now, done
     last = sample()
     hours = minutes / 60
     print('over %.2f hours of play (%.0f s): the heap after collection %+.2f MB an hour, the recording %+.2f MB '
           'an hour' % (hours, time.monotonic() - started, (last[0] - first[0]) / 1e6 / hours,
                        (last[3] - first[3]) / 1e6 / hours))
+    if limit is not None:
+        rate = (last[0] - warm[0]) / 1e6 / ((minutes - warm_at) / 60)
+        print('after the first %g minutes: %+.3f MB an hour' % (warm_at, rate))
+        if rate > limit:
+            print('FAIL: the heap grows %.3f MB an hour of play, over %g' % (rate, limit), file=sys.stderr)
+            sys.exit(1)
+        print('PASS')
 finally:
     driver.quit()
     server.shutdown()
