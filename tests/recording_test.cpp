@@ -145,7 +145,7 @@ TEST(recording, a_long_random_game_replays_from_its_recording_to_the_same_state)
             }
         }
         live_trace = state_of(game);
-        EXPECT_GT(window.boxes.size(), 0U) << "the game should have ended a few times, each box answered Yes";
+        EXPECT_GT(window.boxes_shown, 0) << "the game should have ended a few times, each box answered Yes";
     }  // the recorder writes its last event and closes the file
     replay::session s;
     FILE* file = std::fopen(path, "r");
