@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/game.h"
@@ -14,38 +12,6 @@
 #include "app/script.h"
 
 namespace app {
-
-record_target open_record_target(const std::string& path, bool force) {
-    const std::string name = "zorblat: " + printable(path) + ": ";
-    constexpr int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    record_target target;
-    target.fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
-    if (target.fd >= 0) {
-        target.created = true;
-        return target;
-    }
-    if (errno == EEXIST && !force) {
-        target.error = name + "exists; give --force to write over it";
-        return target;
-    }
-    if (errno == EEXIST) target.fd = ::open(path.c_str(), flags);
-    struct stat status {};
-    // A pipe with no reader refuses a non-blocking open with ENXIO.
-    const bool not_regular = (target.fd < 0 && errno == ENXIO) ||
-                             (target.fd >= 0 && (::fstat(target.fd, &status) != 0 || !S_ISREG(status.st_mode)));
-    if (not_regular) {
-        if (target.fd >= 0) ::close(target.fd);
-        target.fd = -1;
-        target.error = name + "not a regular file; a recording goes to a new file or over a regular one";
-        return target;
-    }
-    if (target.fd < 0 || ::ftruncate(target.fd, 0) != 0) {
-        target.error = name + "cannot write: " + std::strerror(errno);
-        if (target.fd >= 0) ::close(target.fd);
-        target.fd = -1;
-    }
-    return target;
-}
 
 recording::recording(platform::window& inner, platform::random_source& source, int fd, std::string path)
     : window_between(inner), source_(source), fd_(fd), path_(std::move(path)) {}

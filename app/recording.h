@@ -26,23 +26,13 @@
 
 #include <sys/types.h>
 
+#include "app/record_target.h"  // where the file comes from
 #include "app/window_between.h"
 #include "platform/platform.h"
 
 namespace app {
 
 class game;
-
-// The record target, open for writing at its start: a new file, or with
-// force an existing regular file, emptied. Anything else (a named pipe, a
-// device, a folder) is refused without waiting on it; fd is then -1 and
-// error the line that says why.
-struct record_target {
-    int fd = -1;
-    bool created = false;  // a new file, to be removed if the start fails
-    std::string error;
-};
-record_target open_record_target(const std::string& path, bool force);
 
 class recording final : public window_between, public platform::random_source {
 public:

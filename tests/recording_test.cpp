@@ -303,6 +303,11 @@ TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on
     const std::string dir = folder;
     ::mkfifo((dir + "/pipe").c_str(), 0600);
     { std::ofstream((dir + "/old")) << "keep"; }
+    // Links: to nothing (a file in a missing folder, too), to a regular file, to themselves.
+    ::symlink("gone.zorblat", (dir + "/dangling").c_str());
+    ::symlink("no/such/folder/x", (dir + "/dangling_folder").c_str());
+    ::symlink("old", (dir + "/to_old").c_str());
+    ::symlink("loop", (dir + "/loop").c_str());
     struct target_case {
         std::string path;
         bool force;
@@ -313,8 +318,16 @@ TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on
         {dir + "/new", false, true, ""},
         {dir + "/old", false, false, "exists; give --force"},
         {dir + "/old", true, true, ""},
-        {dir + "/pipe", false, false, "exists"},
+        // Where force cannot help, the refusal says so rather than advise it.
+        {dir + "/pipe", false, false, "not a regular file"},
         {dir + "/pipe", true, false, "not a regular file"},
+        {dir + "/dangling", false, false, "a symbolic link to gone.zorblat, which does not exist"},
+        {dir + "/dangling", true, false, "a symbolic link to gone.zorblat, which does not exist"},
+        {dir + "/dangling_folder", true, false, "a symbolic link to no/such/folder/x, which does not exist"},
+        {dir + "/to_old", false, false, "exists; give --force"},
+        {dir + "/to_old", true, true, ""},
+        {dir + "/loop", false, false, "cannot write: Too many levels of symbolic links"},
+        {dir + "/loop", true, false, "cannot write: Too many levels of symbolic links"},
         {"/dev/null", true, false, "not a regular file"},
         {dir, true, false, "cannot write"},
         {dir + "/no/such/folder", false, false, "cannot write"},
@@ -330,8 +343,47 @@ TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on
             ::close(target.fd);
         }
     }
-    for (const char* name : {"/new", "/old", "/pipe"}) ::unlink((dir + name).c_str());
+    struct stat made {};
+    EXPECT_NE(::lstat((dir + "/gone.zorblat").c_str(), &made), 0) << "a file was made through a dangling link";
+    for (const char* name : {"/new", "/old", "/pipe", "/dangling", "/dangling_folder", "/to_old", "/loop"}) {
+        ::unlink((dir + name).c_str());
+    }
     ::rmdir(folder);
+}
+
+// Two games recording one file would write over each other at their own
+// offsets, leaving holes of zeros that no play-back reads: the second is
+// refused, force or not, before a byte of the first's is lost.
+TEST(recording, a_file_being_recorded_is_refused_to_a_second_game_and_kept_whole) {
+    temporary_file file;
+    ::close(file.fd);
+    file.fd = -1;
+    const std::string path = file.path;
+    {
+        const auto first = app::open_record_target(path, true);
+        ASSERT_GE(first.fd, 0) << first.error;
+        recorded_play p(first.fd, file.path);
+        p.play(2000);
+        p.recorder.write_pending();
+        const std::string recorded = file.text();
+        ASSERT_GT(recorded.size(), 1000U);
+        for (const bool force : {false, true}) {
+            const auto second = app::open_record_target(path, force);
+            EXPECT_EQ(second.fd, -1) << force;
+            EXPECT_EQ(second.error, "zorblat: " + path + ": another game is recording into it; not written") << force;
+        }
+        EXPECT_EQ(file.text(), recorded) << "the refused game emptied the file";
+        p.play(2000);
+    }  // the first game's recording ends, and with it the lock
+    const std::string whole = file.text();
+    EXPECT_EQ(whole.find('\0'), std::string::npos);
+    EXPECT_EQ(whole.back(), '\n');
+    const auto again = app::open_record_target(path, true);
+    ASSERT_GE(again.fd, 0) << again.error;
+    struct stat status {};
+    ::fstat(again.fd, &status);
+    EXPECT_EQ(status.st_size, 0) << "written over once the first game ended";
+    ::close(again.fd);
 }
 
 TEST(recording, messages_show_outside_bytes_with_what_is_not_printable_escaped) {

@@ -50,7 +50,12 @@ printf 'tick\nkey 40\n\xc2\x9b2J\x9bbad\n' >c1
 head -c 4097 /dev/zero | tr '\0' '#' >long
 refused 2 'pipe: not a regular file' --play pipe
 refused 2 'pipe: not a regular file' --record pipe --force
-refused 2 'pipe: exists' --record pipe
+refused 2 'pipe: not a regular file' --record pipe
+# A link to nothing: no file is made where it points, force or not.
+ln -s gone/game.zorblat dangling
+for force in "" --force; do
+    refused 2 '^zorblat: dangling: a symbolic link to gone/game.zorblat, which does not exist' --record dangling $force
+done
 refused 2 'folder: not a regular file' --play folder
 refused 2 '/dev/zero: not a regular file' --play /dev/zero
 refused 2 '/dev/null: not a regular file' --record /dev/null --force
@@ -63,7 +68,7 @@ LC_ALL=C grep -q "$(printf '[\x80-\x9f]')" err && fail "a C1 byte reached the te
 for _ in 1 2; do
     refused 1 'no X11 or Wayland display' --record new.zorblat -platform xcb -display :77
 done
-rm -f pipe sparse huge c1 long
+rm -f pipe sparse huge c1 long dangling
 rmdir folder
 
 start_x
@@ -77,6 +82,22 @@ keys Left space
 keys ctrl+x
 expect_exit 0
 "$replay" <closed.zorblat >/dev/null || fail "the recording with stderr closed does not replay: $(head -n 3 closed.zorblat)"
+
+# --- a file another game is recording into: refused, force or not, and the
+# first game's recording stays whole
+start_game --record first.zorblat
+menu_item three
+keys Left space
+sleep 0.5
+for force in "" --force; do
+    refused 2 '^zorblat: first.zorblat: another game is recording into it; not written$' --record first.zorblat $force
+done
+keys Right space
+sleep 0.5
+keys ctrl+x
+expect_exit 0
+"$replay" <first.zorblat >/dev/null || fail "the first game's recording does not replay: $(head -c 300 first.zorblat)"
+[ "$(tr -d '\0' <first.zorblat | wc -c)" -eq "$(wc -c <first.zorblat)" ] || fail "the first game's recording holds NUL bytes"
 
 # Plays a game with 3 hit points for a second; the recording replays to its
 # last whole event, one trace line for each of its lines and the start.
