@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/line_reader.h"
 #include "app/printable.h"
 #include "app/script.h"
 
@@ -21,10 +22,34 @@ recording::~recording() {
     ::close(fd_);
 }
 
+namespace {
+
+// A line of values ends once it holds this many bytes: with the longest text
+// a float can take, far within the longest line a script may have.
+constexpr std::size_t random_line_bytes = 2048;
+static_assert(random_line_bytes + 256 < script::longest_line);
+
+}  // namespace
+
 float recording::next() {
-    const float value = source_.next();
-    drawn_.push_back(value);
-    return value;
+    if (next_ahead_ == ahead_count_) draw_ahead();
+    return ahead_[next_ahead_++];
+}
+
+void recording::draw_ahead() {
+    next_ahead_ = 0;
+    ahead_count_ = 0;
+    const std::size_t start = random_lines_.size();
+    random_lines_ += "random";
+    while (ahead_count_ < ahead_.size() && random_lines_.size() - start < random_line_bytes) {
+        const float value = source_.next();
+        ahead_[ahead_count_++] = value;
+        const std::string text = script::fraction_text(value);
+        random_lines_ += ' ';
+        // The script reads ".25" as "0.25": a byte less for each value.
+        random_lines_.append(text, text.starts_with("0.") ? 1 : 0);
+    }
+    random_lines_ += '\n';
 }
 
 platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const std::string& caption,
@@ -76,12 +101,7 @@ void recording::begin(std::string line) {
 }
 
 std::string recording::text_of(int answer) const {
-    std::string text;
-    if (!drawn_.empty()) {
-        text += "random";
-        for (const float v : drawn_) text += ' ' + script::fraction_text(v);
-        text += '\n';
-    }
+    std::string text = random_lines_;
     if (answer != 0) text += answer == platform::answer_yes ? "answer yes\n" : "answer no\n";
     text += line_ + '\n';
     return text;
@@ -92,7 +112,7 @@ void recording::finish() {
     if (!failed_ && put(text_of(answer_))) whole_ += static_cast<off_t>(put_size_);
     put_size_ = 0;
     line_.clear();
-    drawn_.clear();
+    random_lines_.clear();
     answer_ = 0;
 }
 

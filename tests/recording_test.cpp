@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/line_reader.h"
+#include "app/playback.h"
 #include "app/printable.h"
 #include "app/recording.h"
 #include "app/script.h"
@@ -295,6 +297,67 @@ TEST(recording, the_event_that_opens_the_box_is_on_disk_before_the_box_shows) {
         ASSERT_EQ(parsed.kind, script::line_kind::event) << line;
         ASSERT_EQ(s.run(parsed.parsed), replay::outcome::ran) << line;
     }
+}
+
+// The file a game writes is always one it plays: whatever the values drawn,
+// every line stays within the longest a script may have, and the file
+// replays to the state the game ended in.
+TEST(recording, every_recording_plays_back_whatever_the_values_drawn) {
+    struct source_case {
+        const char* name;
+        std::function<float(std::mt19937&)> draw;
+    };
+    const source_case cases[] = {
+        {"the game's draws", [](std::mt19937& g) { return static_cast<float>(g() >> 8) / 16777216.0F; }},
+        // Just above the smallest normal float: the longest texts, some 48 bytes.
+        {"the longest texts",
+         [](std::mt19937& g) { return std::ldexp(1.0F + static_cast<float>(g() >> 9) / 8388608.0F, -126); }},
+        {"zeros", [](std::mt19937&) { return 0.0F; }},
+    };
+    for (const auto& c : cases) {
+        temporary_file file;
+        std::string live;
+        {
+            recorded_play p(file.fd, file.path);
+            file.fd = -1;
+            p.source.refill = [&] { return c.draw(p.generator); };
+            p.play(3000);
+            live = state_of(p.game);
+        }
+        const std::string text = file.text();
+        std::istringstream lines(text);
+        std::string line;
+        std::size_t longest = 0;
+        long values = 0;
+        replay::session s;
+        while (std::getline(lines, line)) {
+            longest = std::max(longest, line.size());
+            const auto parsed = script::parse_line(line);
+            ASSERT_EQ(parsed.kind, script::line_kind::event) << c.name << ": " << line.substr(0, 80);
+            values += static_cast<long>(parsed.parsed.values.size());
+            ASSERT_EQ(s.run(parsed.parsed), replay::outcome::ran) << c.name;
+        }
+        EXPECT_LE(longest, script::longest_line) << c.name;
+        EXPECT_EQ(state_of(s.game), live) << c.name;
+        EXPECT_GE(values, s.random.draws) << c.name << ": every draw is in the file";
+        const app::played_file played = app::open_played(file.path);
+        EXPECT_GE(played.fd, 0) << c.name << ": " << played.error;
+        if (played.fd >= 0) ::close(played.fd);
+    }
+}
+
+// A game may be played, and so recorded, for any number of hours (some 10 MB
+// an hour): the play-back streams its file and takes one of any size.
+TEST(recording, a_file_far_larger_than_an_hour_of_play_is_played) {
+    temporary_file file;
+    std::string block;
+    while (block.size() < (1U << 20)) block += "random .5880145 .75715333 .6991087\ntick\nkey 39\ntick\n";
+    for (int i = 0; i < 48; ++i) {  // 48 MB: more than four hours
+        ASSERT_EQ(::write(file.fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    }
+    const app::played_file played = app::open_played(file.path);
+    EXPECT_GE(played.fd, 0) << played.error;
+    if (played.fd >= 0) ::close(played.fd);
 }
 
 TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on) {

@@ -59,8 +59,7 @@ done
 refused 2 'folder: not a regular file' --play folder
 refused 2 '/dev/zero: not a regular file' --play /dev/zero
 refused 2 '/dev/null: not a regular file' --record /dev/null --force
-refused 2 'sparse: larger than any recording' --play sparse
-refused 2 'huge: larger than any recording' --play huge
+refused 2 'sparse: line 1: longer than any event' --play sparse
 refused 2 'long: line 1: longer than any event' --play long
 refused 2 '^zorblat: c1: line 3: unknown event: \\xc2\\x9b2J\\x9bbad$' --play c1
 LC_ALL=C grep -q "$(printf '[\x80-\x9f]')" err && fail "a C1 byte reached the terminal raw"
@@ -68,7 +67,7 @@ LC_ALL=C grep -q "$(printf '[\x80-\x9f]')" err && fail "a C1 byte reached the te
 for _ in 1 2; do
     refused 1 'no X11 or Wayland display' --record new.zorblat -platform xcb -display :77
 done
-rm -f pipe sparse huge c1 long dangling
+rm -f pipe sparse c1 long dangling
 rmdir folder
 
 start_x
@@ -139,6 +138,16 @@ for signal in TERM INT HUP; do
     expect_exit $((128 + $(kill -l "$signal")))
     replays_whole "$signal.zorblat"
 done
+
+# --- a file of any size plays, streamed: 35 MB, more than three hours of
+# play, shows its game in the window as a short one does
+start_game --play huge
+sleep 1
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game_pid/status")
+ldd "$game_binary" | grep -q libasan || [ "$rss" -lt 200000 ] || fail "a play-back of 35 MB holds $rss kB"
+keys Escape
+expect_exit 0
+rm -f huge
 
 # --- a play-back's box: Escape ends it at once
 start_game --play "$scenarios/lost_game.script"
