@@ -24,8 +24,9 @@ recording::~recording() {
 
 namespace {
 
-// A line of values ends once it holds this many bytes: with the longest text
-// a float can take, far within the longest line a script may have.
+// A line of values ends once it holds this many bytes: with one more value
+// of the longest text a float takes (under 200 bytes; below 1, some 50), far
+// within the longest line a script may have.
 constexpr std::size_t random_line_bytes = 2048;
 static_assert(random_line_bytes + 256 < script::longest_line);
 

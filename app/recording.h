@@ -2,8 +2,8 @@
 #pragma once
 // Recording a game as it is played: the replay script of everything the game
 // received. It stands between the game and the real window and random source,
-// and writes, for every event the game was given, the random values it will
-// draw, how a box it opened was answered, and the event itself: a key press,
+// and writes, for every event the game was given, the random values it
+// draws (drawn ahead, below), how a box it opened was answered, and the event itself: a key press,
 // a menu click or a heartbeat ("tick"). Keys and clicks that never reached
 // the game (the menus' own keys, keys while the box is open) are not written,
 // as the game never saw them.
