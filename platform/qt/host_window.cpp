@@ -53,7 +53,7 @@ void make_room_for_title(QMessageBox& box) {
 }  // namespace
 
 host_window::host_window(const window_layout& design)
-    : QMainWindow(nullptr, close_button_only(Qt::Tool)),
+    : QMainWindow(nullptr, close_and_minimise()),
       gate_([this] {
           if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -62,7 +62,7 @@ host_window::host_window(const window_layout& design)
       heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }),
       pictures_(design.pictures) {
     setWindowTitle(QString::fromUtf8(design.caption));
-    // A tool window does not end the application when closed unless told to.
+    // Closing it ends the application even while Help or About is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));

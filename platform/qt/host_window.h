@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The toolkit's window that hosts the game's controls: a fixed-size tool
-// window with a menu bar whose client area is the drawing surface with every
-// control on it. It owns the clock of the six timers. It receives Qt's key
+// The toolkit's window that hosts the game's controls: a fixed-size window,
+// one the desktop's window switcher lists, with a menu bar whose client area
+// is the drawing surface with every control on it. It owns the clock of the six timers. It receives Qt's key
 // presses, menu clicks and heartbeats and only delivers them, through one
 // gate; what a key or a click does is decided by app::game's handlers.
 

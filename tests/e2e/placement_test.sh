@@ -3,7 +3,8 @@
 # The real program on Xvfb under GNOME's window manager (mutter on X11): Help
 # and About open where the desktop places them, clear of the game window (a
 # window that asks for no place of its own), and leave the keyboard with the
-# game; the title bars offer a close button only.
+# game; the title bars offer a close button only (the game window's minimise
+# as well).
 set -u
 ZORBLAT_E2E_DESKTOP=mutter
 screen_size=1024x768
@@ -37,7 +38,7 @@ for item in "Return:Help" "Down Return:about"; do
     [ "$(xdotool getactivewindow)" = "$window_id" ] || fail "$name took the keyboard"
     xprop -id "$form" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26, 0x1e' || fail "$name asks for more than a close button: $(xprop -id "$form" _MOTIF_WM_HINTS)"
 done
-xprop -id "$window_id" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x26, 0x1e' || fail "the game window asks for more than a close button"
+xprop -id "$window_id" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x2e, 0x3e' || fail "the game window asks for more than minimise and a close button: $(xprop -id "$window_id" _MOTIF_WM_HINTS)"
 keys ctrl+x
 expect_exit 0
 echo "end-to-end placement under mutter: all passed"

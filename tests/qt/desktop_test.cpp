@@ -235,7 +235,7 @@ TEST(desktop, the_menus_shortcuts_and_access_keys_work_from_help_and_about) {
     EXPECT_EQ(w.exits, 2) << "the keys choose in the menu";
 }
 
-TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
+TEST(desktop, every_window_asks_for_a_title_and_a_close_button_and_only_the_game_window_to_minimise) {
     qt_support::qt_game g;
     g.window.start();
     g.window.find_action("This game.")->trigger();
@@ -245,12 +245,17 @@ TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
         if (w->isWindow()) windows.push_back(w);
     }
     ASSERT_EQ(windows.size(), 3U);
-    const auto only_close = [](const QWidget& w) {
+    const auto asks_for = [](const QWidget& w, Qt::WindowFlags buttons) {
         const Qt::WindowFlags f = w.windowFlags();
-        return (f & Qt::CustomizeWindowHint) && (f & Qt::WindowTitleHint) && (f & Qt::WindowCloseButtonHint) &&
-               !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+        const Qt::WindowFlags all = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint;
+        return (f & Qt::CustomizeWindowHint) && (f & Qt::WindowTitleHint) && (f & all) == buttons;
     };
-    for (auto* w : windows) EXPECT_TRUE(only_close(*w)) << w->windowTitle().toStdString();
+    const auto only_close = [&](const QWidget& w) { return asks_for(w, Qt::WindowCloseButtonHint); };
+    EXPECT_TRUE(asks_for(g.window, Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        EXPECT_TRUE(only_close(*windows[i])) << windows[i]->windowTitle().toStdString();
+    }
 
     // The end-of-game box too, and wide enough for its whole title where Qt
     // draws the title bar itself.
