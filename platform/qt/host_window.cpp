@@ -358,14 +358,23 @@ void host_window::changeEvent(QEvent* e) {
 // A size the window did not ask for, from dragging its edge on Wayland: the
 // window goes back to its own once the compositor has settled, never while
 // it still has the window maximised (a frame of another size then would be
-// the protocol error the minimum size avoids).
+// the protocol error the minimum size avoids). A compositor that gives the
+// window again the size it last went back from insists, as mutter does for a
+// window tiled to half the screen (Super+Left), which Qt 6.4 does not report
+// as a state: that size is left as it is, the game drawn at its own size in
+// the top-left corner, rather than fought over four times a second.
 void host_window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (title_bar_) title_bar_->setGeometry(0, 0, e->size().width(), title_bar_->sizeHint().height());
-    if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
+    if (!own_size_.isValid() || e->size() == own_size_ || e->size() == insisted_size_ ||
+        (windowState() & forced_sizes)) {
+        return;
+    }
     constexpr int settle_ms = 250;
     QTimer::singleShot(settle_ms, this, [this] {
-        if (size() != own_size_ && !(windowState() & forced_sizes)) resize(own_size_);
+        if (size() == own_size_ || (windowState() & forced_sizes)) return;
+        insisted_size_ = size();  // should the compositor give it again
+        resize(own_size_);
     });
 }
 

@@ -138,8 +138,9 @@ private:
     bool box_open_ = false;
     bool minimised_ = false;  // or not shown
     bool exposed_ = true;
-    QSize own_size_;      // once started
-    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    QSize own_size_;       // once started
+    QSize insisted_size_;  // the last size the window went back from: given again, it stays
+    int box_answer_ = 0;   // boxes answer themselves with it, unless 0
     int box_shown_ms_ = 0;
     std::vector<std::int16_t> ending_keys_;           // watching only
     QEventLoop* watch_loop_ = nullptr;                // a box's, while one shows as a recording plays

@@ -485,6 +485,33 @@ TEST(desktop, a_maximised_window_goes_back_to_its_own_size) {
     EXPECT_EQ(w.size(), own);
 }
 
+// As on Wayland, where the window takes any size it is given (a minimum
+// only) and goes back to its own: a size given once (an edge dragged) is
+// undone; the same size given again after the window went back from it (a
+// compositor that tiles the window to half the screen) stays, with no
+// back-and-forth; another size after it is undone again.
+TEST(desktop, a_size_given_once_is_undone_and_one_the_desktop_insists_on_stays) {
+    qt_support::test_window w;
+    w.start();
+    const QSize own = w.size();
+    w.setMinimumSize(own);
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize half_screen(512, 768);
+    w.resize(half_screen);
+    QTest::qWait(400);
+    EXPECT_EQ(w.size(), own) << "a size given once goes back";
+    w.resize(half_screen);
+    int resizes = 0;
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(50);
+        if (w.size() != half_screen) ++resizes;
+    }
+    EXPECT_EQ(resizes, 0) << "a size given again stays";
+    w.resize(QSize(400, 500));
+    QTest::qWait(400);
+    EXPECT_EQ(w.size(), own) << "a third size goes back";
+}
+
 TEST(desktop, the_players_scale_factor_is_rounded_too_unless_the_rounding_policy_is_set) {
     struct scale_case {
         const char* factor;
