@@ -153,7 +153,7 @@ struct label_layout {
     label_role role = label_role::text;
 };
 
-// A fixed-size tool window with a close button only, not shown in the taskbar.
+// A fixed-size window owned by the game window, with a close button only.
 struct form_layout {
     std::string caption;
     float width = 0;  // client area
@@ -194,8 +194,9 @@ inline constexpr std::int16_t special_base = 0x4000;
 inline constexpr std::int16_t last_code = 0x7fff;
 }  // namespace keys
 
-// The game window: a fixed-size tool window with a menu bar. Controls are
-// added while the window is built, before it first shows.
+// The game window: a fixed-size window with a menu bar, one that the
+// desktop's window switcher lists. Controls are added while the window is
+// built, before it first shows.
 class window {
 public:
     virtual ~window() = default;

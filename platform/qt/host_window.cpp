@@ -54,7 +54,7 @@ void make_room_for_title(QMessageBox& box) {
 }  // namespace
 
 host_window::host_window(const window_layout& design)
-    : QMainWindow(nullptr, close_button_only(Qt::Tool)),
+    : QMainWindow(nullptr, close_and_minimise()),
       gate_([this] {
           if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -63,7 +63,7 @@ host_window::host_window(const window_layout& design)
       heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }),
       pictures_(design.pictures) {
     setWindowTitle(QString::fromUtf8(design.caption));
-    // A tool window does not end the application when closed unless told to.
+    // Closing it ends the application even while Help or About is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));
@@ -362,14 +362,23 @@ void host_window::changeEvent(QEvent* e) {
 // A size the window did not ask for, from dragging its edge on Wayland: the
 // window goes back to its own once the compositor has settled, never while
 // it still has the window maximised (a frame of another size then would be
-// the protocol error the minimum size avoids).
+// the protocol error the minimum size avoids). A compositor that gives the
+// window again the size it last went back from insists, as mutter does for a
+// window tiled to half the screen (Super+Left), which Qt 6.4 does not report
+// as a state: that size is left as it is, the game drawn at its own size in
+// the top-left corner, rather than fought over four times a second.
 void host_window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (title_bar_) title_bar_->setGeometry(0, 0, e->size().width(), title_bar_->sizeHint().height());
-    if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
+    if (!own_size_.isValid() || e->size() == own_size_ || e->size() == insisted_size_ ||
+        (windowState() & forced_sizes)) {
+        return;
+    }
     constexpr int settle_ms = 250;
     QTimer::singleShot(settle_ms, this, [this] {
-        if (size() != own_size_ && !(windowState() & forced_sizes)) resize(own_size_);
+        if (size() == own_size_ || (windowState() & forced_sizes)) return;
+        insisted_size_ = size();  // should the compositor give it again
+        resize(own_size_);
     });
 }
 
