@@ -114,14 +114,13 @@ void sound_watch::after() {
         }
     }
     if (s.hit_points < was.hit_points) {
-        // From the enemy's bullet that stopped in this handler, if one did.
-        bool placed = false;
+        // Struck by an enemy's bullet that stopped in this handler; fewer hit
+        // points chosen for a new game are no hit.
         for (int i = 0; i < 3; ++i) {
-            if (placed || was.bullet_active[i] == 0 || s.bullets[i].active != 0) continue;
+            if (was.bullet_active[i] == 0 || s.bullets[i].active != 0) continue;
             play(cues::hit_point_lost, was.bullet[i]);
-            placed = true;
+            break;
         }
-        if (!placed) play_here(cues::hit_point_lost);
     }
     if (s.captured_count > was.captured) {
         for (int i = 0; i < 3; ++i) {
