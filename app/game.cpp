@@ -53,38 +53,54 @@ void game::build_menus() {
     for (const menu_entry& e : menu_entries) {
         platform::menu_item* parent = e.parent ? this->*e.parent : nullptr;
         std::function<void()> on_click;
-        if (e.click) on_click = [this, click = e.click] { (this->*click)(); };
-        this->*e.item = &window_.add_menu_item(parent, std::string(e.caption), std::string(e.shortcut), on_click);
+        if (e.is_hit_point_item()) {
+            on_click = [this, index = hit_point_items.size()] { click_hit_point(index); };
+        } else if (e.click) {
+            on_click = [this, click = e.click] { (this->*click)(); };
+        }
+        platform::menu_item& added =
+            window_.add_menu_item(parent, std::string(e.caption), std::string(e.shortcut), on_click);
+        if (e.is_hit_point_item()) {
+            hit_point_items.push_back(&added);
+        } else {
+            this->*e.item = &added;
+        }
     }
     pause->set_enabled(false);
     // What a screen reader makes of them: the hit points one choice, Pause on or off.
-    for (const menu_entry& e : menu_entries) {
-        if (e.hit_points > 0) (this->*e.item)->set_kind(platform::item_kind::choice);
-    }
+    for (platform::menu_item* item : hit_point_items) item->set_kind(platform::item_kind::choice);
     pause->set_kind(platform::item_kind::toggle);
+}
+
+platform::menu_item* game::item_of(const menu_entry& row) const {
+    return row.is_hit_point_item() ? hit_point_items[hit_point_index(row)] : this->*row.item;
 }
 
 platform::menu_item* game::item_named(std::string_view name) const {
     const menu_entry* e = menu_entry_named(name);
-    return e ? this->*e->item : nullptr;
+    return e ? item_of(*e) : nullptr;
 }
 
 std::string_view game::name_of(const platform::menu_item* item) const {
     for (const menu_entry& e : menu_entries) {
-        if (this->*e.item == item) return e.script_name;
+        if (item_of(e) == item) return e.script_name;
     }
     return {};
 }
 
 void game::click(std::string_view name) {
     const menu_entry* e = menu_entry_named(name);
-    if (!e || !e->click || !(this->*e->item)->enabled()) return;
-    (this->*e->click)();
+    if (!e || !e->clickable() || !item_of(*e)->enabled()) return;
+    if (e->is_hit_point_item()) {
+        click_hit_point(hit_point_index(*e));
+    } else {
+        (this->*e->click)();
+    }
 }
 
 int game::ticked_hit_points() const {
     for (const menu_entry& e : menu_entries) {
-        if (e.hit_points > 0 && (this->*e.item)->checked()) return e.hit_points;
+        if (e.is_hit_point_item() && item_of(e)->checked()) return e.hit_points;
     }
     return 3;
 }

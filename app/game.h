@@ -7,9 +7,11 @@
 // the fake) only delivers them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/game_state.h"
@@ -17,6 +19,8 @@
 #include "platform/platform.h"
 
 namespace app {
+
+struct menu_entry;
 
 class game final : public core::game_flow {
 public:
@@ -28,9 +32,8 @@ public:
 
     // Event handlers.
     void key_down(std::int16_t key, std::int16_t shift);
-    void click_one();
-    void click_two();
-    void click_three();
+    // The Click of a hit-point item, by its place in game::hit_point_items.
+    void click_hit_point(std::size_t index);
     void click_pause();
     void click_exit();
     void click_thisgame();
@@ -45,7 +48,9 @@ public:
     // Puts the arena and the state into those of a new game.
     void set_up();
     void user_gethitpoint();
-    void resume_game(std::int16_t paused);
+    // The rules' resume_game: run is -1 (core::flag_true) to run the four
+    // game timers, anything else to stop them.
+    void resume_game(std::int16_t run);
     void start_now();
     void game_end(std::int16_t winner) override;
 
@@ -72,9 +77,8 @@ public:
     platform::menu_item* game_ = nullptr;
     platform::menu_item* new_ = nullptr;
     platform::menu_item* hitpoint = nullptr;
-    platform::menu_item* one = nullptr;
-    platform::menu_item* two = nullptr;
-    platform::menu_item* three = nullptr;
+    // The items that choose the hit points, in app/menu_items.cpp's order.
+    std::vector<platform::menu_item*> hit_point_items;
     platform::menu_item* pause = nullptr;
     platform::menu_item* exit_ = nullptr;
     platform::menu_item* menu_help = nullptr;
@@ -101,9 +105,8 @@ public:
 private:
     void build_controls();
     void build_menus();
-    // A hit-point item's click; others are the two other items in the order they are unticked.
-    void choose_hit_points(platform::menu_item& item, platform::menu_item& first_other,
-                           platform::menu_item& second_other);
+    // Where the game keeps the item of a row.
+    platform::menu_item* item_of(const menu_entry& row) const;
 
     platform::window& window_;
     platform::program& program_;

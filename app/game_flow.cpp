@@ -9,12 +9,12 @@
 
 namespace app {
 
-void game::resume_game(std::int16_t paused) {
-    const bool run = paused == core::flag_true;
-    Timer2->set_interval(run ? core::timer2_interval : 0);
-    Timer3->set_interval(run ? core::timer3_interval : 0);
-    Timer5->set_interval(run ? core::timer5_interval : 0);
-    Timer6->set_interval(run ? core::timer6_interval : 0);
+void game::resume_game(std::int16_t run) {
+    const bool running = run == core::flag_true;
+    Timer2->set_interval(running ? core::timer2_interval : 0);
+    Timer3->set_interval(running ? core::timer3_interval : 0);
+    Timer5->set_interval(running ? core::timer5_interval : 0);
+    Timer6->set_interval(running ? core::timer6_interval : 0);
 }
 
 void game::start_now() {
@@ -22,22 +22,22 @@ void game::start_now() {
     resume_game(core::flag_true);
 }
 
-void game::choose_hit_points(platform::menu_item& item, platform::menu_item& first_other,
-                             platform::menu_item& second_other) {
+void game::click_hit_point(std::size_t index) {
     if (!pause->enabled()) start_now();
-    if (item.checked()) return;
-    item.set_checked(true);
-    first_other.set_checked(false);
-    second_other.set_checked(false);
+    if (hit_point_items[index]->checked()) return;
+    hit_point_items[index]->set_checked(true);
+    // The others are unticked nearest first, of two as near the earlier
+    // first: for 1, 2 then 3; for 2, 1 then 3; for 3, 2 then 1.
+    const std::size_t count = hit_point_items.size();
+    for (std::size_t distance = 1; distance < count; ++distance) {
+        if (index >= distance) hit_point_items[index - distance]->set_checked(false);
+        if (index + distance < count) hit_point_items[index + distance]->set_checked(false);
+    }
     // Runs the game timers even when pause stays ticked: a new game always runs.
     resume_game(core::flag_true);
     set_up();
     window_.announce(core::new_game_spoken(state.hit_points));
 }
-
-void game::click_one() { choose_hit_points(*one, *two, *three); }
-void game::click_two() { choose_hit_points(*two, *one, *three); }
-void game::click_three() { choose_hit_points(*three, *two, *one); }
 
 void game::click_pause() {
     if (pause->checked()) {

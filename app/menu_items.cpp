@@ -5,19 +5,34 @@
 
 namespace app {
 
-constinit const std::array<menu_entry, 11> menu_entries{{
+namespace {
+
+constinit const menu_entry rows[]{
     {"", "&Game", "", nullptr, &game::game_, nullptr, 0},
     {"", "&New", "", &game::game_, &game::new_, nullptr, 0},
     {"", "Hitpoint", "", &game::new_, &game::hitpoint, nullptr, 0},
-    {"one", "1", "", &game::hitpoint, &game::one, &game::click_one, 1},
-    {"two", "2", "", &game::hitpoint, &game::two, &game::click_two, 2},
-    {"three", "3", "", &game::hitpoint, &game::three, &game::click_three, 3},
+    {"one", "1", "", &game::hitpoint, nullptr, nullptr, 1},
+    {"two", "2", "", &game::hitpoint, nullptr, nullptr, 2},
+    {"three", "3", "", &game::hitpoint, nullptr, nullptr, 3},
     {"pause", "&Pause", "Ctrl+P", &game::game_, &game::pause, &game::click_pause, 0},
     {"exit", "&Exit", "Ctrl+X", &game::game_, &game::exit_, &game::click_exit, 0},
     {"", "&Help", "", nullptr, &game::menu_help, nullptr, 0},
     {"thisgame", "This game.", "", &game::menu_help, &game::thisgame, &game::click_thisgame, 0},
     {"about", "About.", "", &game::menu_help, &game::about, &game::click_about, 0},
-}};
+};
+
+}  // namespace
+
+constinit const std::span<const menu_entry> menu_entries{rows};
+
+std::size_t hit_point_index(const menu_entry& hit_point_item) {
+    std::size_t index = 0;
+    for (const menu_entry& e : menu_entries) {
+        if (&e == &hit_point_item) break;
+        if (e.is_hit_point_item()) ++index;
+    }
+    return index;
+}
 
 const menu_entry* menu_entry_named(std::string_view script_name) {
     if (script_name.empty()) return nullptr;
@@ -29,7 +44,7 @@ const menu_entry* menu_entry_named(std::string_view script_name) {
 
 std::string_view menu_script_name(platform::menu_item* game::*item) {
     for (const menu_entry& e : menu_entries) {
-        if (e.item == item) return e.script_name;
+        if (item && e.item == item) return e.script_name;
     }
     return {};
 }
@@ -37,7 +52,7 @@ std::string_view menu_script_name(platform::menu_item* game::*item) {
 std::vector<std::string_view> hit_point_item_names() {
     std::vector<std::string_view> names;
     for (const menu_entry& e : menu_entries) {
-        if (e.hit_points > 0) names.push_back(e.script_name);
+        if (e.is_hit_point_item()) names.push_back(e.script_name);
     }
     return names;
 }

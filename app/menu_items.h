@@ -3,8 +3,12 @@
 // The window's menus, one row an item: the one table that the menus are
 // built from, that names clicks in replay scripts and recordings, and that
 // the trace and the soak read. The menu that holds an item comes before it.
+// A hit-point item is a row and nothing more: the game keeps it in
+// game::hit_point_items, in the table's order, and gives it the one handler
+// of them all.
 
-#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +24,19 @@ struct menu_entry {
     std::string_view caption;            // '&' marks its access key
     std::string_view shortcut;           // empty or like "Ctrl+P"
     platform::menu_item* game::*parent;  // the menu that holds it; null: the menu bar
-    platform::menu_item* game::*item;    // where the game keeps it
-    void (game::*click)();               // its handler; null for a menu that only opens
+    platform::menu_item* game::*item;    // where the game keeps it; null for a hit-point item
+    void (game::*click)();               // its handler; null for a menu that only opens and a hit-point item
     int hit_points;                      // an item that starts a game with this many hit points; else 0
+
+    bool is_hit_point_item() const { return hit_points > 0; }
+    // A menu that only opens has no click.
+    bool clickable() const { return click != nullptr || is_hit_point_item(); }
 };
 
-extern const std::array<menu_entry, 11> menu_entries;
+extern const std::span<const menu_entry> menu_entries;
 
+// A hit-point item's place among the hit-point items, in the table's order.
+std::size_t hit_point_index(const menu_entry& hit_point_item);
 // The row a script names, or null.
 const menu_entry* menu_entry_named(std::string_view script_name);
 // The script name of the item the game keeps there.

@@ -22,7 +22,7 @@ struct game_on_fake {
     game_on_fake() {
         window.drawn().recording = false;
         for (auto& s : window.sprites) s->recording = false;
-        static_cast<fake::menu_item&>(*game.one).click();
+        static_cast<fake::menu_item&>(*game.item_named("one")).click();
     }
 
     // Four bullets flying down the roads between the columns, clear of the

@@ -25,6 +25,7 @@ game=${1:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
 floor=${2:?usage: $0 zorblat zorblat-floor [seconds] [rounds]}
 seconds=${3:-20}
 rounds=${4:-5}
+game_binary=$game
 . "$(dirname "$0")/../tests/e2e/menu_keys.sh"
 work=$(mktemp -d)
 pids=()

@@ -12,7 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-bench"
 sh "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORBLAT_TESTS=OFF -DZORBLAT_BENCH=ON
-cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target zorblat zorblat-floor zorblat-bench
+cmake --build "$build" --parallel "${JOBS:-$(nproc)}" --target zorblat zorblat-floor zorblat-bench zorblat-menu-keys
 echo "== handlers on the fake platform (budget: a bullet tick with four bullets under 2 us, allocating nothing)"
 "$build/zorblat-bench"
 echo "== the whole program against its floors, in instructions (budgets: a beat of play 1.3 x the one-picture floor, start-up 1.15 x the empty floor)"

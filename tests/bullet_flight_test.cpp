@@ -144,7 +144,7 @@ TEST_F(bullet_flight, bullets_move_in_index_order_within_a_tick) {
 TEST_F(bullet_flight, a_new_game_wipes_the_rings_and_the_next_flight_erases_the_old_points_again) {
     core::bulletactivate(game.procedures());
     game.timer3();
-    click(game.one);  // set-up clears the surface and idles every bullet
+    click(game.item_named("one"));  // set-up clears the surface and idles every bullet
     EXPECT_TRUE(window.drawn().points.empty());
     EXPECT_EQ(game.state.bullets[3].active, 0);
     core::bulletactivate(game.procedures());
@@ -157,7 +157,7 @@ TEST_F(bullet_flight, a_new_game_wipes_the_rings_and_the_next_flight_erases_the_
 }
 
 TEST_F(bullet_flight, a_bullet_launched_while_paused_waits_at_its_muzzle) {
-    click(game.one);
+    click(game.item_named("one"));
     click(game.pause);
     game.key_down(32, 0);
     window.beats(64);

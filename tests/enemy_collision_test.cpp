@@ -30,7 +30,7 @@ class enemy_steps : public game_fixture, public testing::WithParamInterface<step
 
 TEST_P(enemy_steps, end_where_the_rules_allow_with_the_last_heading_drawn) {
     const auto& c = GetParam();
-    click(game.one);
+    click(game.item_named("one"));
     platform::sprite* others[] = {game.enemy[1], game.enemy[2], game.Image1};
     for (std::size_t k = 0; k < c.others.size(); ++k) put(*others[k], c.others[k]);
     put(enemy(0), c.from);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 using enemy_collision = game_fixture;
 
 TEST_F(enemy_collision, a_capture_inside_the_step_leaves_the_enemy_in_its_cell_heading_down) {
-    click(game.one);
+    click(game.item_named("one"));
     enemy(0).set_left(3584);
     enemy(0).set_top(2560);
     auto& e = game.state.enemies[0];
@@ -103,7 +103,7 @@ TEST_F(enemy_collision, a_capture_inside_the_step_leaves_the_enemy_in_its_cell_h
 }
 
 TEST_F(enemy_collision, a_step_pending_over_a_new_game_starts_from_the_corners) {
-    click(game.one);
+    click(game.item_named("one"));
     // Sampled in the old game, then every enemy asks for a step, and a new game begins.
     for (int i = 0; i < 3; ++i) {
         auto& e = game.state.enemies[i];
@@ -111,7 +111,7 @@ TEST_F(enemy_collision, a_step_pending_over_a_new_game_starts_from_the_corners) 
         e.top = 1536;
         e.move_request = 1;
     }
-    click(game.two);
+    click(game.item_named("two"));
     random.push({0.5F, 0.0F, 0.5F, 0.99F});  // enemies 0 and 1 draw after their undo
     game.timer5();
     EXPECT_EQ(enemy(0).left(), 3584);

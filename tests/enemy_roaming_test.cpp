@@ -30,7 +30,7 @@ class decisions : public game_fixture, public testing::WithParamInterface<decisi
 
 TEST_P(decisions, take_the_draws_in_order_and_end_in_a_step_request) {
     const auto& c = GetParam();
-    click(game.one);
+    click(game.item_named("one"));
     enemy(0).set_left(c.left);
     enemy(0).set_top(c.top);
     auto& e = game.state.enemies[0];
@@ -84,7 +84,7 @@ TEST_F(enemy_roaming, ai_changedir_always_draws_twice_for_zero_and_never_for_a_c
 }
 
 TEST_F(enemy_roaming, a_step_moves_64_twips_along_the_heading_and_rewrites_the_label) {
-    click(game.one);
+    click(game.item_named("one"));
     auto& e = game.state.enemies[2];  // at 3584, 512
     e.left = 3584;                    // as the decision tick sampled it
     e.top = 512;
@@ -103,7 +103,7 @@ TEST_F(enemy_roaming, a_step_moves_64_twips_along_the_heading_and_rewrites_the_l
 }
 
 TEST_F(enemy_roaming, a_captured_enemy_does_not_step_at_all) {
-    click(game.one);
+    click(game.item_named("one"));
     auto& e = game.state.enemies[0];
     enemy(0).set_left(4372);
     enemy(0).set_top(1034);
@@ -119,7 +119,7 @@ TEST_F(enemy_roaming, a_captured_enemy_does_not_step_at_all) {
 }
 
 TEST_F(enemy_roaming, a_step_comes_only_on_a_step_tick_after_the_decision) {
-    click(game.one);
+    click(game.item_named("one"));
     game.timer5();  // nothing asked yet
     EXPECT_EQ(enemy(2).top(), 512);
     random.push({0.9F, 0.9F, 0.0F, 0.2F});  // enemy 2 decides at its crossing, keeps heading down
@@ -133,7 +133,7 @@ TEST_F(enemy_roaming, nothing_samples_decides_or_steps_before_a_game_or_while_pa
     window.beats(64);  // Timer5 and Timer6 are stopped before the first game
     EXPECT_EQ(random.draws, 0);
     EXPECT_EQ(game.state.enemies[0].left, 0);
-    click(game.one);
+    click(game.item_named("one"));
     click(game.pause);
     game.state.enemies[0].move_request = 1;
     window.beats(64);

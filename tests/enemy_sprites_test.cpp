@@ -95,7 +95,7 @@ TEST_F(enemy_sprites, idle_ticks_animate_standing_enemies_and_skip_one_that_step
 }
 
 TEST_F(enemy_sprites, an_enemy_walking_at_the_player_fires_on_its_step) {
-    click(game.one);
+    click(game.item_named("one"));
     auto& e = game.state.enemies[2];  // 3584, 512: the player's row
     e.direction = 3;
     e.move_request = 1;

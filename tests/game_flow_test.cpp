@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/window_between.h"
 #include "tests/game_fixture.h"
 
 namespace {
@@ -55,16 +58,16 @@ protected:
     void enter(flow f) {
         switch (f) {
             case flow::not_started: break;
-            case flow::running: click(game.one); break;
+            case flow::running: click(game.item_named("one")); break;
             case flow::paused:
-                click(game.one);
+                click(game.item_named("one"));
                 click(game.pause);
                 break;
             case flow::running_pause_ticked:
-                click(game.one);
+                click(game.item_named("one"));
                 click(game.pause);
-                click(game.three);
-                click(game.one);
+                click(game.item_named("three"));
+                click(game.item_named("one"));
                 break;
             case flow::ended: break;
         }
@@ -91,13 +94,14 @@ protected:
     }
 
     int ticked_items() const {
-        return int{game.one->checked()} + int{game.two->checked()} + int{game.three->checked()};
+        return int{game.item_named("one")->checked()} + int{game.item_named("two")->checked()} +
+               int{game.item_named("three")->checked()};
     }
 
     void act(action a) {
         switch (a) {
-            case action::untick_item: click(game.two); break;
-            case action::ticked_item: click(game.one); break;
+            case action::untick_item: click(game.item_named("two")); break;
+            case action::ticked_item: click(game.item_named("one")); break;
             case action::pause: click(game.pause); break;
             case action::exit: click(game.exit_); break;
             case action::end_yes:
@@ -116,7 +120,7 @@ TEST_P(game_flow, moves_between_states_as_the_menu_says) {
     const auto c = GetParam();
     enter(c.from);
     const int set_ups_before = window.drawn().clears;
-    const bool two_was_ticked = game.two->checked();
+    const bool two_was_ticked = game.item_named("two")->checked();
     if (c.to == flow::ended) {
         EXPECT_THROW(act(c.act), platform::program_ended);
         EXPECT_EQ(program.ends, 1);
@@ -130,10 +134,10 @@ TEST_P(game_flow, moves_between_states_as_the_menu_says) {
         EXPECT_EQ(ticked_items(), 1);
     }
     if (c.act == action::untick_item) {
-        EXPECT_TRUE(game.two->checked());
+        EXPECT_TRUE(game.item_named("two")->checked());
         EXPECT_EQ(game.state.hit_points, 2) << "the new game has the chosen hit points";
     } else {
-        EXPECT_EQ(game.two->checked(), two_was_ticked);
+        EXPECT_EQ(game.item_named("two")->checked(), two_was_ticked);
     }
 }
 
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 using game_end = game_fixture;
 
 TEST_F(game_end, asks_to_play_again_under_the_winners_or_losers_title) {
-    click(game.one);
+    click(game.item_named("one"));
     game.game_end(-1);
     game.game_end(0);
     ASSERT_EQ(window.boxes.size(), 2U);
@@ -172,7 +176,7 @@ TEST_F(game_end, asks_to_play_again_under_the_winners_or_losers_title) {
 }
 
 TEST_F(game_end, yes_sets_up_a_new_game_with_the_ticked_hit_points) {
-    click(game.one);
+    click(game.item_named("one"));
     game.state.captured_count = 3;
     game.about_form->show();
     game.game_end(-1);
@@ -183,7 +187,7 @@ TEST_F(game_end, yes_sets_up_a_new_game_with_the_ticked_hit_points) {
 }
 
 TEST_F(game_end, no_ends_the_program_before_anything_else_runs) {
-    click(game.one);
+    click(game.item_named("one"));
     window.answer = platform::answer_no;
     const int clears = window.drawn().clears;
     EXPECT_THROW(game.game_end(0), platform::program_ended);
@@ -191,7 +195,7 @@ TEST_F(game_end, no_ends_the_program_before_anything_else_runs) {
 }
 
 TEST_F(game_end, the_box_holds_every_timer_while_it_is_open) {
-    click(game.one);
+    click(game.item_named("one"));
     const auto toggle = game.state.player_frame_toggle;
     int beats_inside = 0;
     window.on_box = [&] {
@@ -206,11 +210,72 @@ TEST_F(game_end, the_box_holds_every_timer_while_it_is_open) {
 
 TEST_F(game_end, the_first_choice_starts_the_timers_and_one_game) {
     EXPECT_EQ(window.drawn().clears, 1);
-    click(game.three);
+    click(game.item_named("three"));
     EXPECT_TRUE(game.pause->enabled());
-    EXPECT_TRUE(game.three->checked());
+    EXPECT_TRUE(game.item_named("three")->checked());
     EXPECT_EQ(window.drawn().clears, 2);
     EXPECT_EQ(intervals(), (std::array<int, 6>{1000, 50, 1, 1000, 1, 1}));
 }
+
+// A window whose menu items write down each untick, by caption.
+class untick_log final : public app::window_between {
+public:
+    explicit untick_log(platform::window& inner) : window_between(inner) {}
+    platform::menu_item& add_menu_item(platform::menu_item* parent, const std::string& caption,
+                                       const std::string& shortcut, std::function<void()> on_click) override {
+        platform::menu_item* inner_parent = parent ? &static_cast<logged&>(*parent).inner : nullptr;
+        items_.push_back(std::make_unique<logged>(
+            window_between::add_menu_item(inner_parent, caption, shortcut, std::move(on_click)), caption, unticked));
+        return *items_.back();
+    }
+    std::vector<std::string> unticked;
+
+private:
+    struct logged final : platform::menu_item {
+        logged(platform::menu_item& passed_to, std::string shown, std::vector<std::string>& unticks)
+            : inner(passed_to), caption(std::move(shown)), log(unticks) {}
+        bool checked() const override { return inner.checked(); }
+        void set_checked(bool on) override {
+            if (!on) log.push_back(caption);
+            inner.set_checked(on);
+        }
+        bool enabled() const override { return inner.enabled(); }
+        void set_enabled(bool on) override { inner.set_enabled(on); }
+        void set_kind(platform::item_kind kind) override { inner.set_kind(kind); }
+        platform::menu_item& inner;
+        std::string caption;
+        std::vector<std::string>& log;
+    };
+    std::vector<std::unique_ptr<logged>> items_;
+};
+
+struct untick_case {
+    const char* chosen;
+    std::vector<std::string> unticked;
+    friend void PrintTo(const untick_case& c, std::ostream* os) { *os << c.chosen; }
+};
+
+class hit_point_choice : public testing::TestWithParam<untick_case> {};
+
+// Every other hit-point item is unticked once; the rules give the order of
+// the three they name, which another item in the table leaves as it is.
+TEST_P(hit_point_choice, unticks_the_others_nearest_first) {
+    fake::window inner;
+    untick_log window{inner};
+    fake::program program;
+    fake::scripted_random random;
+    app::game game{window, program, random};
+    game.click(GetParam().chosen);
+    EXPECT_EQ(window.unticked.size(), game.hit_point_items.size() - 1);
+    std::vector<std::string> of_the_three;
+    for (const std::string& caption : window.unticked) {
+        if (caption == "1" || caption == "2" || caption == "3") of_the_three.push_back(caption);
+    }
+    EXPECT_EQ(of_the_three, GetParam().unticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(each_item, hit_point_choice,
+                         testing::Values(untick_case{"one", {"2", "3"}}, untick_case{"two", {"1", "3"}},
+                                         untick_case{"three", {"2", "1"}}));
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(hits, an_idle_bullet_strikes_nothing) {
 }
 
 TEST_F(hits, three_hits_from_three_hit_points_lose_the_game) {
-    click(game.three);
+    click(game.item_named("three"));
     std::vector<std::string> shown;
     window.on_box = [&] { shown.push_back(label(game.Label3).text); };
     for (int hit = 0; hit < 3; ++hit) {
@@ -133,7 +133,7 @@ TEST_F(hits, three_hits_from_three_hit_points_lose_the_game) {
 }
 
 TEST_F(hits, two_bullets_in_one_check_from_one_hit_point_still_lose) {
-    click(game.one);
+    click(game.item_named("one"));
     std::string shown;
     window.on_box = [&] { shown = label(game.Label3).text; };
     game.state.bullets[0] = core::bullet_state{700, 752, 2, -1};
@@ -146,7 +146,7 @@ TEST_F(hits, two_bullets_in_one_check_from_one_hit_point_still_lose) {
 }
 
 TEST_F(hits, a_hit_inside_a_player_step_stands_when_the_step_is_undone) {
-    click(game.one);
+    click(game.item_named("one"));
     game.state.hit_points = 3;
     player().set_left(960);
     player().set_top(512);
@@ -163,7 +163,7 @@ TEST_F(hits, a_hit_inside_a_player_step_stands_when_the_step_is_undone) {
 class third_capture : public game_fixture {
 protected:
     void SetUp() override {
-        click(game.one);
+        click(game.item_named("one"));
         game.state.captured_count = 2;
         enemy(1).set_left(4372);
         enemy(1).set_top(1034);
@@ -217,7 +217,7 @@ TEST_F(hits, a_bullet_before_the_first_game_captures_the_enemy_below_and_a_game_
     EXPECT_EQ(game.state.enemies[1].alive, 0);
     EXPECT_EQ(label(game.Label5).text, " 1/3");
     EXPECT_TRUE(window.boxes.empty());
-    click(game.two);
+    click(game.item_named("two"));
     EXPECT_EQ(enemy(1).left(), 512);
     EXPECT_EQ(enemy(1).top(), 3584);
     EXPECT_EQ(game.state.enemies[1].alive, -1);

@@ -28,7 +28,7 @@ class player_steps : public game_fixture, public testing::WithParamInterface<ste
 
 TEST_P(player_steps, end_where_the_rules_allow) {
     const auto& c = GetParam();
-    click(game.one);
+    click(game.item_named("one"));
     for (std::size_t i = 0; i < c.enemies.size(); ++i) put(enemy(static_cast<int>(i)), c.enemies[i]);
     put(player(), c.from);
     game.state.cur_key = static_cast<std::int16_t>(c.key);

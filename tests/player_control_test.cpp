@@ -35,7 +35,7 @@ class player_keys : public game_fixture, public testing::WithParamInterface<key_
 
 TEST_P(player_keys, turn_on_a_new_key_and_step_on_the_same_key_again) {
     const auto& c = GetParam();
-    click(game.one);
+    click(game.item_named("one"));
     for (int e : c.events) {
         if (e == tick) {
             game.timer2();
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 using player_control = game_fixture;
 
 TEST_F(player_control, shift_does_not_change_an_arrow) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(39, 1);
     game.key_down(39, 1);
     game.timer2();
@@ -94,7 +94,7 @@ TEST_F(player_control, shift_does_not_change_an_arrow) {
 }
 
 TEST_F(player_control, escape_ends_the_program_unless_a_step_is_pending) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(40, 0);  // a step is now pending: Escape is swallowed
     EXPECT_NO_THROW(game.key_down(27, 0));
     EXPECT_EQ(game.state.cur_key, 40);
@@ -104,7 +104,7 @@ TEST_F(player_control, escape_ends_the_program_unless_a_step_is_pending) {
 }
 
 TEST_F(player_control, space_is_a_key_like_any_other_and_twice_asks_for_a_step_that_moves_nothing) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(32, 0);
     EXPECT_EQ(game.state.cur_key, 32);
     EXPECT_EQ(game.state.player_move_request, 0);
@@ -119,7 +119,7 @@ TEST_F(player_control, space_is_a_key_like_any_other_and_twice_asks_for_a_step_t
 }
 
 TEST_F(player_control, idle_ticks_animate_frames_02_01_02_and_not_while_walking) {
-    click(game.one);
+    click(game.item_named("one"));
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i) {
         game.timer1();
@@ -139,7 +139,7 @@ TEST_F(player_control, idle_ticks_animate_frames_02_01_02_and_not_while_walking)
 }
 
 TEST_F(player_control, an_idle_tick_waits_while_a_step_is_pending) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(40, 0);
     game.timer2();
     game.key_down(40, 0);  // pending again
@@ -151,7 +151,7 @@ TEST_F(player_control, an_idle_tick_waits_while_a_step_is_pending) {
 }
 
 TEST_F(player_control, after_a_letter_idle_ticks_only_flip_the_toggle) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(65, 0);
     const auto loads = player().loads.size();
     game.timer1();
@@ -163,7 +163,7 @@ TEST_F(player_control, after_a_letter_idle_ticks_only_flip_the_toggle) {
 
 TEST_F(player_control, the_frame_toggle_survives_a_new_game) {
     game.timer1();  // frame 02: the toggle is now -1
-    click(game.two);
+    click(game.item_named("two"));
     EXPECT_EQ(game.state.player_frame_toggle, -1);
     EXPECT_EQ(player().picture, "qel_fron_01.gif");
     game.timer1();
@@ -180,7 +180,7 @@ TEST_F(player_control, a_step_asked_for_before_the_first_game_goes_down_on_its_f
     EXPECT_EQ(player().left(), 512);
     game.key_down(27, 0);  // every key is ignored until then, Escape too
     EXPECT_EQ(program.ends, 0);
-    click(game.three);  // set-up makes Down the last key
+    click(game.item_named("three"));  // set-up makes Down the last key
     game.timer2();
     EXPECT_EQ(player().left(), 512);
     EXPECT_EQ(player().top(), 576);
@@ -188,7 +188,7 @@ TEST_F(player_control, a_step_asked_for_before_the_first_game_goes_down_on_its_f
 }
 
 TEST_F(player_control, holding_an_arrow_walks_at_most_one_step_per_tick_of_50_ms) {
-    click(game.one);
+    click(game.item_named("one"));
     game.key_down(39, 0);          // turn
     game.Timer3->set_interval(0);  // bullets and enemies are not part of this
     game.Timer5->set_interval(0);

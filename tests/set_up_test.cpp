@@ -116,7 +116,8 @@ TEST_F(set_up, the_window_holds_the_designed_controls) {
     EXPECT_FALSE(game.pause->enabled());
     EXPECT_EQ(static_cast<fake::menu_item&>(*game.pause).shortcut, "Ctrl+P");
     EXPECT_EQ(static_cast<fake::menu_item&>(*game.exit_).shortcut, "Ctrl+X");
-    for (auto* item : {game.one, game.two, game.three, game.pause}) EXPECT_FALSE(item->checked());
+    for (auto* item : {game.item_named("one"), game.item_named("two"), game.item_named("three"), game.pause})
+        EXPECT_FALSE(item->checked());
 }
 
 TEST_F(set_up, a_new_game_resets_only_its_own_fields) {
@@ -190,9 +191,9 @@ class hit_points : public game_fixture, public testing::WithParamInterface<hit_p
 
 TEST_P(hit_points, come_from_the_first_ticked_item_or_three) {
     const auto c = GetParam();
-    game.one->set_checked(c.one);
-    game.two->set_checked(c.two);
-    game.three->set_checked(c.three);
+    game.item_named("one")->set_checked(c.one);
+    game.item_named("two")->set_checked(c.two);
+    game.item_named("three")->set_checked(c.three);
     game.user_gethitpoint();
     EXPECT_EQ(game.state.hit_points, c.hit_points);
     game.set_up();
@@ -212,7 +213,7 @@ TEST_F(set_up, hides_the_help_and_about_windows) {
     click(game.thisgame);  // twice: still one window
     EXPECT_TRUE(game.help_form->visible());
     EXPECT_TRUE(game.about_form->visible());
-    click(game.two);  // a new game
+    click(game.item_named("two"));  // a new game
     EXPECT_FALSE(game.help_form->visible());
     EXPECT_FALSE(game.about_form->visible());
 }

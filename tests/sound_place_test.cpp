@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/sound_place.h"
+#include "platform/common/sound_place.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ using spoken_labels = game_fixture;
 
 // The words come with the labels' designs, so that every platform says the same.
 TEST_F(spoken_labels, name_what_they_show_and_only_the_counts_are_announced) {
-    click(game.two);
+    click(game.item_named("two"));
     EXPECT_EQ(label(game.Label1).spoken(), "Player at 512, 512");
     EXPECT_EQ(label(game.Label2[0]).spoken(), "Enemy 1 at 3584, 3584");
     EXPECT_EQ(label(game.Label2[1]).spoken(), "Enemy 2 at 512, 3584");
@@ -71,11 +71,11 @@ using announcements = game_fixture;
 
 TEST_F(announcements, a_new_game_with_its_hit_points_pause_and_resume) {
     EXPECT_TRUE(window.announced.empty()) << "nothing at start-up";
-    click(game.two);
-    click(game.two);  // the ticked item: no new game, nothing said
+    click(game.item_named("two"));
+    click(game.item_named("two"));  // the ticked item: no new game, nothing said
     click(game.pause);
     click(game.pause);
-    click(game.one);
+    click(game.item_named("one"));
     game.game_end(0);  // Yes: a new game
     EXPECT_EQ(window.announced, (std::vector<std::string>{"New game, 2 hit points", "Paused", "Resumed",
                                                           "New game, 1 hit point", "New game, 1 hit point"}));

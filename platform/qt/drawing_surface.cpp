@@ -7,11 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/common/units.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
-#include "platform/qt/units.h"
 
 namespace platform::qt {
 
@@ -98,8 +98,8 @@ void drawing_surface::set_point(float x, float y, rgb colour) {
     put(to_pixels(x), to_pixels(y), to_qrgb(colour));
 }
 
-// Eight points a call, each a few instructions: whole twips floor to their
-// pixel by an integer division, and a negative one lies off the drawing.
+// Eight points a call, each cheap: whole twips floor to their pixel by an
+// integer division, and a negative one lies off the drawing.
 void drawing_surface::set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) {
     if (lent_) take_pixels_back();
     const QRgb pixel = to_qrgb(colour);
@@ -176,8 +176,8 @@ std::optional<raster_frame> drawing_surface::frame_being_painted() const {
 }
 
 // The drawing's exposed rows copied straight into the frame being painted:
-// the raster engine's own copy costs several thousand instructions of set-up
-// a rectangle, and a frame has a few small ones.
+// the raster engine's own copy sets up anew for each rectangle, dear for the
+// few small ones of a frame (docs/performance.md).
 void drawing_surface::copy_rows(const raster_frame& into, const QRegion& exposed) const {
     const QRect inside = into.area.intersected(image_.rect());
     const uchar* from_pixels = image_.constBits();

@@ -2,9 +2,9 @@
 #pragma once
 // The glyphs of a fixed-pitch label, each blended once onto the plain
 // background at each sub-pixel place it stands at, and copied from then on
-// into the frames that show it: Qt blends a glyph with gamma correction, a
-// few thousand instructions a glyph, where a copy is a few hundred, and an
-// enemy's position changes a digit or two at every step.
+// into the frames that show it: Qt blends a glyph with gamma correction, far
+// dearer than a copy (docs/performance.md), and an enemy's position changes
+// a digit or two at every step.
 //
 // A glyph met at a new place is drawn alone into a picture of its own,
 // once onto the background and once onto transparent pixels (where any
@@ -43,9 +43,8 @@ public:
     // Once, before play: the glyphs of `characters` in `font` drawn at each
     // of the quarter pixels Qt places a glyph at, on a screen of `scale`.
     // Qt's font engine keeps each glyph it has rendered at each quarter, and
-    // renders it (FreeType, some 15,000 instructions) the first time it is
-    // drawn there: without this, a digit's first step to a new place would
-    // pay it in play.
+    // renders it (FreeType) the first time it is drawn there: without this,
+    // a digit's first step to a new place would pay it in play.
     void warm(const QRawFont& font, QStringView characters, qreal scale);
 
     // Glyph `index` with its origin at `at64` (the widget's pixels, in 64ths

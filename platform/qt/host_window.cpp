@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/common/units.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
@@ -26,8 +27,8 @@
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
+#include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
-#include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
 namespace platform::qt {
@@ -163,6 +164,7 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     make_room_for_title(box);
+    keep_own_size_on_wayland(box);
     if (title_bar_) {
         // As the game window's: the title and a close button. Qt's own bar
         // offers maximise, which a box of one size cannot take on weston:
@@ -219,7 +221,9 @@ int host_window::watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no) 
     gate_.close(true);
     box_open_ = true;
     hold_clock();
-    box.setWindowModality(Qt::NonModal);
+    // setModal, not QMessageBox::setWindowModality: that one makes the box
+    // a plain dialog again, with Qt's title bar above its own on Wayland.
+    box.setModal(false);
     box.show();
     watch_loop_ = &loop;
     if (!gate_.ended()) loop.exec();

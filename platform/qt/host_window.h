@@ -15,9 +15,9 @@
 #include <QMainWindow>
 
 #include "platform/clock.h"
+#include "platform/common/event_gate.h"
 #include "platform/platform.h"
 #include "platform/qt/destroyed_window.h"
-#include "platform/qt/event_gate.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/heartbeat.h"
 #include "platform/qt/picture_files.h"

@@ -3,9 +3,9 @@
 // A paint event's painter, begun only once something asks for it. Where the
 // frame being painted is a picture whose pixels the game writes itself
 // (raster_frame), a frame that only copies the drawing's rows and the
-// labels' glyph tiles needs no painter, and beginning one costs some 4,000
-// instructions: the engine's state, the widget's font and palette, the
-// exposed region made its clip.
+// labels' glyph tiles needs no painter, and beginning one is dear: the
+// engine's state, the widget's font and palette, the exposed region made its
+// clip (docs/performance.md has what it costs).
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 // The picture a painter paints into, where its pixels are the widget's one
 // for one, merely shifted: an unscaled screen's frame, or a widget rendered
 // into an unscaled picture. There the game writes pixels itself, where the
-// raster engine's own copy or blend costs thousands of instructions of
-// set-up each time.
+// raster engine's own copy or blend sets up anew each time
+// (docs/performance.md).
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #pragma once
 // Sound on the desktop, through SDL2's audio: the cues are read at start-up
 // and mixed by SDL's audio thread, each panned and pitched where it is
-// heard (platform/sound_place). The game's thread never waits for it: a cue
+// heard (platform/common/sound_place). The game's thread never waits for it: a cue
 // is handed over in a queue of fixed size without a lock, and a full queue
 // drops the cue. SDL's audio is started only once sound is wanted (a volume
 // above 0); a device that cannot be opened is one line on stderr and then
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sound_place.h"
+#include "platform/common/sound_place.h"
 
 namespace platform::qt {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/sound_place.h"
+#include "platform/common/sound_place.h"
 #include "platform/web/page_library.h"
 
 namespace platform::web {

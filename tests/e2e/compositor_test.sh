@@ -5,7 +5,8 @@
 # a game started from the menu; the arrows reach it, and still do with Help
 # or About open, though the compositor gives those the keyboard; the menu's
 # keys work from them; minimised (mutter's Super+H) the game is held; the
-# end-of-game box answers its keys; Ctrl+X ends the program with status 0.
+# end-of-game box answers its keys; Ctrl+X ends the program with status 0. A
+# scale factor the game cannot be drawn at is refused before it starts.
 # Which keys the game received, its own recording says.
 set -u
 . "$(dirname "$0")/x_session.sh"
@@ -16,6 +17,18 @@ set -u
 [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 start_compositor
+
+# --- a scale factor the game cannot be drawn at is refused as on X11, in one
+# line and before the recording is made (99999 crashed the Wayland client)
+for scale in QT_SCALE_FACTOR=99999 QT_SCALE_FACTOR=0 QT_SCREEN_SCALE_FACTORS=100; do
+    err=$(timeout -s KILL 20 env -u DISPLAY "$scale" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+        "$game_binary" --record "$record" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 2 ] || fail "$scale: status $status: $err"
+    [[ "$err" == "zorblat: $scale "*"at most 8" ]] || fail "$scale: $err"
+    [ -e "$record" ] && fail "$scale: the recording's file was made"
+done
+
 start_wayland_game
 
 # --- a game from the menu by keys, and the arrows reach it

@@ -193,7 +193,7 @@ TEST(qt_accessibility, a_choice_pressed_on_the_bus_starts_its_game) {
     item_at(g, {"Game", "New", "Hitpoint", "1"})
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(g.game.one->checked());
+    EXPECT_TRUE(g.game.item_named("one")->checked());
     EXPECT_EQ(g.game.state.hit_points, 1);
     EXPECT_TRUE(item_at(g, {"Game", "New", "Hitpoint", "1"})->state().checked);
     EXPECT_FALSE(item_at(g, {"Game", "New", "Hitpoint", "3"})->state().checked);

@@ -148,7 +148,7 @@ TEST(qt_window, the_menus_carry_their_captions_shortcuts_and_states) {
     EXPECT_TRUE(one->isChecked());
     one->trigger();  // the ticked item again: Qt's own toggle must not untick it
     EXPECT_TRUE(one->isChecked());
-    EXPECT_TRUE(g.game.one->checked());
+    EXPECT_TRUE(g.game.item_named("one")->checked());
     pause->trigger();
     EXPECT_TRUE(pause->isChecked());
     EXPECT_EQ(g.game.Timer2->interval(), 0);
@@ -442,7 +442,7 @@ TEST(qt_window, the_frame_shown_is_the_surface_as_qt_paints_it) {
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    game.click_one();
+    game.click_hit_point(0);
     settle();
     const std::int16_t keys[] = {32, 39, 39, 32, 40, 40, 40, 32, 37, 37, 38, 32};
     for (int beat = 0; beat < 240; ++beat) {

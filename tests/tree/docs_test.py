@@ -13,7 +13,7 @@ import re
 import subprocess
 import sys
 
-TOP_FOLDERS = ("core", "app", "platform", "tools", "bench", "tests", "docs", "scripts", "assets", "desktop")
+TOP_FOLDERS = ("core", "app", "platform", "tools", "bench", "tests", "docs", "scripts", "assets", "desktop", "cmake")
 SOURCE_FOLDERS = ("core", "app", "platform", "tools", "bench", "tests")
 SOURCE_ENDINGS = (".cpp", ".h", ".sh", ".py", ".txt", ".js", ".html")
 

@@ -301,6 +301,12 @@ try:
         fail('Yes did not start a new game of one hit point: %r' % labels())
     wait_for('the second end-of-game box', box_open, 120)
     time.sleep(0.6)
+    for focused in ('box-no', 'box-yes'):  # Tab moves the focus between the two, and answers nothing
+        keys(Keys.TAB)
+        time.sleep(0.1)
+        if not box_open() or js("return document.activeElement.id") != focused:
+            fail('Tab left the box %s with the focus on %r, not %s'
+                 % ('open' if box_open() else 'closed', js("return document.activeElement.id"), focused))
     keys('n')
     wait_for('No to end the game', lambda: js("return !document.getElementById('ended').hidden"), 5)
     if js("return document.getElementById('game').hidden") is not True:

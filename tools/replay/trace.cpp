@@ -58,9 +58,7 @@ std::string trace_line(long n, std::string_view event, session& s) {
     os << " | T " << g.Timer1->interval() << ' ' << g.Timer2->interval() << ' ' << g.Timer3->interval() << ' '
        << g.Timer4->interval() << ' ' << g.Timer5->interval() << ' ' << g.Timer6->interval();
     os << " | M " << int{g.pause->enabled()} << ' ' << int{g.pause->checked()};
-    for (const app::menu_entry& e : app::menu_entries) {
-        if (e.hit_points > 0) os << ' ' << int{(g.*e.item)->checked()};
-    }
+    for (const platform::menu_item* item : g.hit_point_items) os << ' ' << int{item->checked()};
     os << " | W " << int{g.help_form->visible()} << ' ' << int{g.about_form->visible()};
     auto& d = s.window.drawn();
     os << " | S " << d.white << ' ' << d.not_white << ' ' << d.x_sum << ' ' << d.y_sum;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sound_place.h"
+#include "platform/common/sound_place.h"
 
 #include <algorithm>
 #include <cmath>
