@@ -250,11 +250,18 @@ mergeInto(LibraryManager.library, {
     deadline: 0,
     beatMs: 0,            // the heartbeat's period, from the game
 
-    save: function (link) {
+    // The recording as it stands, downloaded; the last one saved is let go at the next save.
+    saved: null,
+    save: function () {
+      var page = zorblatPage;
       var path = '/zorblat.recording';
       if (!FS.analyzePath(path).exists) return;
-      if (link.href && link.href.indexOf('blob:') === 0) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      if (page.saved) URL.revokeObjectURL(page.saved);
+      page.saved = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      var link = document.createElement('a');
+      link.href = page.saved;
+      link.download = 'zorblat.recording';
+      link.click();
     },
   },
 
@@ -318,7 +325,11 @@ mergeInto(LibraryManager.library, {
         });
     }
     return Asyncify.handleSleep(function (wakeUp) {
-      Promise.all(wanted.map(decode)).then(function () { wakeUp(); });
+      Promise.all(wanted.map(decode)).then(function () {
+        var missing = wanted.filter(function (name) { return page.missing[name]; });
+        if (missing.length && Module.onPicturesMissing) Module.onPicturesMissing(missing);
+        wakeUp();
+      });
     });
   },
 
@@ -616,8 +627,10 @@ mergeInto(LibraryManager.library, {
     page.el('box-yes').addEventListener('click', function () { if (page.box) page.answer(page.box.yes); });
     page.el('box-no').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
     page.el('box-close').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
-    page.el('save').addEventListener('click', function () { page.save(page.el('save')); });
+    // Until now there was no recording to save: the button stood disabled.
+    page.el('save').addEventListener('click', page.save);
     page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });
+    page.el('save').disabled = false;
     Module.zorblat = page;
     page.beatMs = _zorblat_beat_ms();
     page.deadline = performance.now();
