@@ -3,7 +3,7 @@
 // Sound in the page, through Web Audio (page_library.js): every cue is
 // fetched and decoded as the page starts, and each is played through a
 // StereoPannerNode of its own, panned and pitched where it is heard
-// (platform/sound_place). Browsers start a page's audio only after the
+// (platform/common/sound_place). Browsers start a page's audio only after the
 // player's first key or tap; cues before it are silence. A hidden page is
 // silent.
 
