@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/sdl_sound.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cstdio>
 
 namespace platform::qt {
 
 namespace {
+
+// ALSA's library writes its own lines on stderr when it finds no card; the
+// sound says once that there is none.
+void quiet_alsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 // Any cue reads as 16-bit mono for the mixer; SDL converts what it read.
 std::vector<float> mono_samples(const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
@@ -54,6 +61,7 @@ sdl_sound::~sdl_sound() {
 
 void sdl_sound::open_device() {
     tried_ = true;
+    snd_lib_error_set_handler(&quiet_alsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
         return;
