@@ -24,12 +24,17 @@
 #include "app/playback.h"
 #include "app/printable.h"
 #include "app/recording.h"
+#include "app/sound_cues.h"
+#include "app/sound_settings.h"
+#include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/qt/ending_signals.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/scale_limit.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/sdl_sound.h"
 #include "platform/qt/start_up_errors.h"
 
 namespace {
@@ -140,10 +145,18 @@ int run(int argc, char* argv[]) {
     }
     platform::qt::end_on_signals_after(write_pending_event);
 
+    // The game is heard through a window of its own, outside the recording:
+    // nothing of it is recorded.
+    platform::qt::qt_settings settings;
+    platform::qt::sdl_sound sound(program.directory(), app::cues::all, app::cues::file_suffix);
+    app::sound_settings sound_choice(settings, sound);
+    app::sound_watch heard(*seen_window, sound_choice);
+
     std::optional<app::game> zorblat;
-    window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random); });
+    window.gate().deliver([&] { zorblat.emplace(heard, program, *random); });
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
+    heard.listen_to(*zorblat);
     if (recorder) recorder->names_from(*zorblat);
     std::optional<app::playback> player;
     if (played.fd >= 0) {

@@ -253,9 +253,13 @@ public:
 class sound {
 public:
     virtual ~sound() = default;
-    // Plays the named cue as if from that place on the arena (twips). An
-    // unknown cue, or no sound device, is silence.
+    // Plays the named cue as if from that place, in twips from the one who
+    // hears it (the player): x < 0 on the left, y < 0 above. An unknown cue,
+    // or no sound device, is silence; a cue never waits for the device.
     virtual void play(std::string_view cue, float x, float y) = 0;
+    // The loudness of every cue from now on, 0 to 1. 0 also silences at once
+    // what still plays, and before any cue is heard no device is opened.
+    virtual void set_volume(float level) = 0;
 };
 
 // What a device beside the keyboard (a controller, a touch screen) asks of the game.
