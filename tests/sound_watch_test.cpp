@@ -109,7 +109,7 @@ TEST_F(heard_game, a_capture_is_heard_from_the_enemy_and_the_third_wins_as_the_b
     std::vector<std::string> when_box_opened;
     window.on_box = [&] { when_box_opened = cues(); };
     window.beats(200);
-    ASSERT_EQ(window.boxes.size(), 1u);
+    ASSERT_EQ(window.boxes_shown, 1);
     const std::vector<std::string> expected{"player_shot", "capture", "won"};
     EXPECT_EQ(when_box_opened, expected);
     ASSERT_NE(heard("capture"), nullptr);
