@@ -29,6 +29,7 @@
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/scale_limit.h"
 #include "platform/qt/start_up_errors.h"
 
@@ -140,8 +141,13 @@ int run(int argc, char* argv[]) {
     }
     platform::qt::end_on_signals_after(write_pending_event);
 
+    // The player's choices: a game played back takes the defaults, so that
+    // it is watched as it was played and changes none of them.
+    platform::qt::qt_settings settings;
+    platform::settings* kept = played.fd >= 0 ? nullptr : &settings;
+
     std::optional<app::game> zorblat;
-    window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random); });
+    window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random, kept); });
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
     if (recorder) recorder->names_from(*zorblat);

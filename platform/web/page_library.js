@@ -238,7 +238,7 @@ mergeInto(LibraryManager.library, {
     beat: function () {
       var page = zorblatPage;
       if (page.ended) return;
-      var period = 1000 / 64;
+      var period = 1000 / page.beatsPerSecond;
       var now = performance.now();
       if (now >= page.deadline && !page.box) {
         page.call(function () { _zorblat_heartbeat(); });
@@ -246,7 +246,7 @@ mergeInto(LibraryManager.library, {
         page.beatCost += spent;
         page.beatCount += 1;
       }
-      // The next deadline k x 1/64 s after now: a late beat skips the ones it missed.
+      // The next deadline k beat periods after now: a late beat skips the ones it missed.
       page.deadline = (Math.floor(now / period) + 1) * period;
       setTimeout(page.beat, page.deadline - now);
     },
@@ -260,6 +260,7 @@ mergeInto(LibraryManager.library, {
     },
     paintCost: 0,
     deadline: 0,
+    beatsPerSecond: 64,  // fewer for a slower game (zorblat_set_pace)
 
     save: function (link) {
       var path = '/zorblat.recording';
@@ -410,6 +411,9 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+
+  zorblat_set_pace__deps: ['$zorblatPage'],
+  zorblat_set_pace: function (beats) { zorblatPage.beatsPerSecond = beats; },
 
   zorblat_press_key__deps: ['$zorblatPage'],
   zorblat_press_key: function (code, shift) { zorblatPage.pressKey(code, shift); },
