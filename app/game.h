@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kept_choices.h"
 #include "core/context.h"
 #include "core/game_state.h"
 #include "core/picture_paths.h"
@@ -26,7 +27,10 @@ class game final : public core::game_flow {
 public:
     // Builds every control and runs the Initialize event (set-up); the caller
     // shows the window afterwards.
-    game(platform::window& window, platform::program& program, platform::random_source& random);
+    // The player's choices are read from the store and kept there; with
+    // none, the game plays on the defaults and keeps nothing.
+    game(platform::window& window, platform::program& program, platform::random_source& random,
+         platform::settings* store = nullptr);
     game(const game&) = delete;
     game& operator=(const game&) = delete;
 
@@ -38,6 +42,11 @@ public:
     void click_exit();
     void click_thisgame();
     void click_about();
+    // The Settings menu.
+    void click_speed_normal();
+    void click_speed_slower();
+    void click_speed_slowest();
+    void click_pause_when_left();
     void timer1();
     void timer2();
     void timer3();
@@ -81,6 +90,12 @@ public:
     std::vector<platform::menu_item*> hit_point_items;
     platform::menu_item* pause = nullptr;
     platform::menu_item* exit_ = nullptr;
+    platform::menu_item* settings_menu = nullptr;
+    platform::menu_item* speed_menu = nullptr;
+    platform::menu_item* speed_normal = nullptr;
+    platform::menu_item* speed_slower = nullptr;
+    platform::menu_item* speed_slowest = nullptr;
+    platform::menu_item* pause_when_left = nullptr;
     platform::menu_item* menu_help = nullptr;
     platform::menu_item* thisgame = nullptr;
     platform::menu_item* about = nullptr;
@@ -105,6 +120,9 @@ public:
 private:
     void build_controls();
     void build_menus();
+    // The choices kept from the last run, ticked and put in force.
+    void take_kept_choices();
+    void choose_speed(pace p);
     // Where the game keeps the item of a row.
     platform::menu_item* item_of(const menu_entry& row) const;
 
@@ -112,6 +130,7 @@ private:
     platform::program& program_;
     platform::random_source& random_;
     core::picture_paths pictures_;
+    kept_choices kept_;
     std::unique_ptr<core::context> context_;
 };
 

@@ -32,6 +32,7 @@
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/scale_limit.h"
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/sdl_sound.h"
@@ -145,15 +146,18 @@ int run(int argc, char* argv[]) {
     }
     platform::qt::end_on_signals_after(write_pending_event);
 
+    // The player's choices: a game played back takes the defaults, so that
+    // it is watched as it was played and changes none of them.
+    platform::qt::qt_settings settings;
+    platform::settings* kept = played.fd >= 0 ? nullptr : &settings;
     // The game is heard through a window of its own, outside the recording:
     // nothing of it is recorded.
-    platform::qt::qt_settings settings;
     platform::qt::sdl_sound sound(program.directory(), app::cues::all, app::cues::file_suffix);
     app::sound_settings sound_choice(settings, sound);
     app::sound_watch heard(*seen_window, sound_choice);
 
     std::optional<app::game> zorblat;
-    window.gate().deliver([&] { zorblat.emplace(heard, program, *random); });
+    window.gate().deliver([&] { zorblat.emplace(heard, program, *random, kept); });
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
     heard.listen_to(*zorblat);

@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "app/line_reader.h"
+#include "app/menu_items.h"
 #include "app/printable.h"
 #include "app/script.h"
 
@@ -60,7 +61,10 @@ platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const
     auto item = std::make_shared<platform::menu_item*>(nullptr);
     platform::menu_item& added =
         inner_.add_menu_item(parent, caption, shortcut, [this, item, click = std::move(on_click)] {
-            if (game_) begin("click " + std::string(game_->name_of(*item)));
+            // The Settings menu changes how the game is played, not the
+            // game: its clicks are no events of it.
+            const menu_entry* row = game_ ? menu_entry_named(game_->name_of(*item)) : nullptr;
+            if (row && !is_setting(*row)) begin("click " + std::string(row->script_name));
             click();
         });
     *item = &added;

@@ -71,6 +71,9 @@ public:
     // A disabled item and its shortcut do nothing.
     virtual void set_enabled(bool on) = 0;
     virtual void set_kind(item_kind kind) = 0;
+    // The item its menu offers first, as it opens: the one an Enter takes
+    // at once, and marked so. One a menu at most.
+    virtual void set_offered(bool on) = 0;
 };
 
 // The window's persistent drawing surface, under every control.
@@ -222,6 +225,15 @@ public:
     // Says the words through the desktop's screen reader, if one listens, at
     // once and without taking the focus or showing anything.
     virtual void announce(const std::string& words) = 0;
+    // How many heartbeats a second of the player's time: 64, the game's own,
+    // or fewer for a slower game. Each beat is still 1/64 s of the game's
+    // time, so every timer fires after as many beats as ever.
+    virtual void set_beats_per_second(int beats) = 0;
+    // When the desktop gives the keyboard to another program's window, the
+    // item is clicked as the player clicks it, if it is enabled and not
+    // ticked; null: nothing is. The game's own windows (Help, About, the
+    // box) taking the keyboard is no leaving.
+    virtual void click_when_left(menu_item* item) = 0;
 };
 
 class program {

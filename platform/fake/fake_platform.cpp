@@ -112,6 +112,10 @@ int window::ask_yes_no(const std::string& prompt, const std::string& title) {
     return answer;
 }
 
+void window::leave() {
+    if (left_item_ && left_item_->enabled() && !left_item_->checked()) left_item_->click();
+}
+
 menu_item& window::item(const std::string& caption_without_ampersand) {
     for (auto& i : items) {
         std::string plain;

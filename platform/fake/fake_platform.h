@@ -70,6 +70,7 @@ public:
     bool enabled() const override { return enabled_; }
     void set_enabled(bool on) override { enabled_ = on; }
     void set_kind(platform::item_kind k) override { kind = k; }
+    void set_offered(bool on) override { offered = on; }
     // What a click from the menu does: nothing while disabled.
     void click() const;
     std::function<void()>* after_handler = nullptr;
@@ -79,6 +80,7 @@ public:
     std::string shortcut;
     std::function<void()> on_click;
     platform::item_kind kind = platform::item_kind::command;
+    bool offered = false;
 
 private:
     bool checked_ = false;
@@ -151,8 +153,14 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     void announce(const std::string& words) override;
+    void set_beats_per_second(int beats) override { beats_per_second = beats; }
+    void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
 
     // Test side.
+    // The desktop gives the keyboard to another program's window.
+    void leave();
+    // What the game asked for; the beats stay 1/64 s of the game's time.
+    int beats_per_second = 64;
     void key(std::int16_t code, std::int16_t shift = 0);
     // One heartbeat: time advances 1/64 s and every due timer fires once.
     void beat() { clock_.beat(clock_.now() + platform::clock::beat_period); }
@@ -191,6 +199,7 @@ private:
     surface surface_;
     platform::clock clock_;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    menu_item* left_item_ = nullptr;
 };
 
 class program final : public platform::program {

@@ -72,6 +72,8 @@ host_window::host_window(const window_layout& design)
     announcer_ = new announcer(this);
     move(to_pixels(design.screen_left), to_pixels(design.screen_top));
     if (wants_own_title_bar(QGuiApplication::platformName())) use_own_title_bar();
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                     [this](Qt::ApplicationState state) { application_state(state); });
 }
 
 void host_window::use_own_title_bar() {
@@ -264,7 +266,33 @@ void host_window::start() {
 }
 
 void host_window::heartbeat_at(clock::nanoseconds t) {
-    gate_.deliver([&] { clock_.beat(t); });
+    gate_.deliver([&] { clock_.beat(game_time(t)); });
+}
+
+clock::nanoseconds host_window::game_time(clock::nanoseconds t) const {
+    constexpr int own_rate = 64;
+    return game_time_then_ + (t - paced_since_) * heartbeat_.rate() / own_rate;
+}
+
+void host_window::set_beats_per_second(int beats) {
+    if (!heartbeat_.started()) {
+        heartbeat_.set_rate(beats);
+        return;
+    }
+    const clock::nanoseconds t = heartbeat_.now();
+    game_time_then_ = game_time(t);
+    paced_since_ = t;
+    heartbeat_.set_rate(beats);
+}
+
+void host_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<menu_action*>(item); }
+
+void host_window::application_state(Qt::ApplicationState state) {
+    const bool active = state == Qt::ApplicationActive;
+    const bool leaving = was_active_ && !active;
+    was_active_ = active;
+    if (!leaving || !left_item_ || exit_item_ || !left_item_->enabled() || left_item_->checked()) return;
+    left_item_->action()->trigger();
 }
 
 QAction* host_window::find_action(const QString& caption) const {

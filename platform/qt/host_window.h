@@ -67,6 +67,13 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     void announce(const std::string& words) override;
+    // A slower game: the heartbeat comes less often, and the clock's time
+    // runs slower by as much, so that a timed game keeps its beats' count.
+    void set_beats_per_second(int beats) override;
+    // The application losing the keyboard to another program's window
+    // (Qt's application state no longer active) is leaving; Help, About and
+    // the box are windows of the application.
+    void click_when_left(platform::menu_item* item) override;
 
     // What the program's end does once its windows are hidden: by default the
     // application quits with status 0.
@@ -119,6 +126,9 @@ private:
     void hold_clock();
     void shown_changed();
     void heartbeat_at(clock::nanoseconds t);
+    // The game's time at the heartbeat's time t.
+    clock::nanoseconds game_time(clock::nanoseconds t) const;
+    void application_state(Qt::ApplicationState state);
 
     event_gate gate_;
     platform::clock clock_;
@@ -135,6 +145,11 @@ private:
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;
     std::optional<exposure_watch> exposure_;
+    menu_action* left_item_ = nullptr;
+    bool was_active_ = false;
+    // Where the heartbeat's rate last changed, in its time and the game's.
+    clock::nanoseconds paced_since_ = 0;
+    clock::nanoseconds game_time_then_ = 0;
     bool box_open_ = false;
     bool minimised_ = false;  // or not shown
     bool exposed_ = true;

@@ -67,4 +67,6 @@ void zorblat_show_end();
 // never drift, a late one skipping the deadlines it missed rather than
 // bursting) and its painting at each animation frame.
 void zorblat_start();
+// The heartbeat's pace: milliseconds from one beat to the next.
+void zorblat_set_pace(double period_ms);
 }

@@ -248,7 +248,7 @@ mergeInto(LibraryManager.library, {
     },
     paintCost: 0,
     deadline: 0,
-    beatMs: 0,            // the heartbeat's period, from the game
+    beatMs: 0,            // the heartbeat's period, from the game (longer for a slower game)
 
     // The recording as it stands, downloaded; the last one saved is let go at the next save.
     saved: null,
@@ -469,6 +469,8 @@ mergeInto(LibraryManager.library, {
       page.playing = [];
     }
   },
+  zorblat_set_pace__deps: ['$zorblatPage'],
+  zorblat_set_pace: function (periodMs) { zorblatPage.beatMs = periodMs; },
 
   zorblat_press_key__deps: ['$zorblatPage'],
   zorblat_press_key: function (key, shift) { zorblatPage.pressKey(UTF8ToString(key), shift); },
