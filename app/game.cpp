@@ -21,6 +21,7 @@ game::game(platform::window& window, platform::program& program, platform::rando
     build_controls();
     build_menus();
     take_kept_choices();
+    hear_by(nullptr);
     context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2, *Label3, *Label5,
                                                              window_.drawing(), random_, program_, pictures_, *this});
     window_.on_key_down([this](std::int16_t key, std::int16_t shift) { key_down(key, shift); });
@@ -76,6 +77,10 @@ void game::build_menus() {
         item->set_kind(platform::item_kind::choice);
     }
     pause_when_left->set_kind(platform::item_kind::toggle);
+    sound_on->set_kind(platform::item_kind::toggle);
+    for (platform::menu_item* item : {volume_loud, volume_medium, volume_soft}) {
+        item->set_kind(platform::item_kind::choice);
+    }
 }
 
 platform::menu_item* game::item_of(const menu_entry& row) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/kept_choices.h"
+#include "app/sound_settings.h"
 #include "core/context.h"
 #include "core/game_state.h"
 #include "core/picture_paths.h"
@@ -47,6 +48,10 @@ public:
     void click_speed_slower();
     void click_speed_slowest();
     void click_pause_when_left();
+    void click_sound();
+    void click_volume_loud();
+    void click_volume_medium();
+    void click_volume_soft();
     void timer1();
     void timer2();
     void timer3();
@@ -96,6 +101,11 @@ public:
     platform::menu_item* speed_slower = nullptr;
     platform::menu_item* speed_slowest = nullptr;
     platform::menu_item* pause_when_left = nullptr;
+    platform::menu_item* sound_on = nullptr;
+    platform::menu_item* volume_menu = nullptr;
+    platform::menu_item* volume_loud = nullptr;
+    platform::menu_item* volume_medium = nullptr;
+    platform::menu_item* volume_soft = nullptr;
     platform::menu_item* menu_help = nullptr;
     platform::menu_item* thisgame = nullptr;
     platform::menu_item* about = nullptr;
@@ -103,6 +113,10 @@ public:
     platform::form* about_form = nullptr;
 
     core::context& procedures() { return *context_; }
+
+    // The sound the Settings menu's Sound and Volume choose for; with none
+    // (headless, the tools) they change only their ticks.
+    void hear_by(sound_settings* sound);
 
     // The menu items a click can name, by their names in app/menu_items.cpp;
     // null for others.
@@ -123,6 +137,7 @@ private:
     // The choices kept from the last run, ticked and put in force.
     void take_kept_choices();
     void choose_speed(pace p);
+    void choose_volume(int percent);
     // Where the game keeps the item of a row.
     platform::menu_item* item_of(const menu_entry& row) const;
 
@@ -131,6 +146,7 @@ private:
     platform::random_source& random_;
     core::picture_paths pictures_;
     kept_choices kept_;
+    sound_settings* sound_ = nullptr;
     std::unique_ptr<core::context> context_;
 };
 

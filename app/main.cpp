@@ -161,6 +161,7 @@ int run(int argc, char* argv[]) {
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
     heard.listen_to(*zorblat);
+    zorblat->hear_by(&sound_choice);
     if (recorder) recorder->names_from(*zorblat);
     std::optional<app::playback> player;
     if (played.fd >= 0) {

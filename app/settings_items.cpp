@@ -53,4 +53,48 @@ void game::click_pause_when_left() {
     kept_.keep_pause_when_left(pause_when_left->checked());
 }
 
+namespace {
+
+// The volumes the menu offers, percent; Medium is the sound's own at first.
+constexpr int loud = 100;
+constexpr int medium = sound_settings::default_volume;
+constexpr int soft = 40;
+
+}  // namespace
+
+void game::hear_by(sound_settings* sound) {
+    sound_ = sound;
+    sound_on->set_checked(!sound_ || sound_->on());
+    choose_volume(sound_ ? sound_->volume() : medium);
+}
+
+void game::choose_volume(int percent) {
+    const std::pair<platform::menu_item*, int> items[] = {
+        {volume_loud, loud}, {volume_medium, medium}, {volume_soft, soft}};
+    // A volume kept by hand that the menu does not offer ticks none.
+    for (const auto& [item, its_percent] : items) {
+        if (item->checked() != (its_percent == percent)) item->set_checked(its_percent == percent);
+    }
+}
+
+void game::click_sound() {
+    sound_on->set_checked(!sound_on->checked());
+    if (sound_) sound_->set_on(sound_on->checked());
+}
+
+void game::click_volume_loud() {
+    choose_volume(loud);
+    if (sound_) sound_->set_volume(loud);
+}
+
+void game::click_volume_medium() {
+    choose_volume(medium);
+    if (sound_) sound_->set_volume(medium);
+}
+
+void game::click_volume_soft() {
+    choose_volume(soft);
+    if (sound_) sound_->set_volume(soft);
+}
+
 }  // namespace app

@@ -41,9 +41,10 @@ int main() {
     static app::sound_watch heard(*recorder, sound_choice);
     // At the end the recording writes its last event, for the link to save it whole.
     window.on_program_end([] { recorder.reset(); });
-    window.deliver([] { zorblat.emplace(heard, program, *recorder); });
+    window.deliver([] { zorblat.emplace(heard, program, *recorder, &settings); });
     if (!zorblat) return 0;
     heard.listen_to(*zorblat);
+    zorblat->hear_by(&sound_choice);
     recorder->names_from(*zorblat);
     window.start();
     return 0;

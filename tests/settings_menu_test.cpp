@@ -20,6 +20,7 @@
 #include "app/script.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_settings.h"
+#include "platform/fake/fake_sound.h"
 #include "tools/replay/session.h"
 
 namespace {
@@ -220,5 +221,61 @@ TEST(settings_menu, a_script_cannot_name_a_choice) {
     }
     EXPECT_EQ(script::parse_line("click pause").kind, script::line_kind::event);
 }
+
+}  // namespace
+
+namespace {
+
+// Sound and Volume choose for the sound and keep the choice; a volume kept
+// by hand that the menu does not offer ticks none of its items.
+struct sound_case {
+    const char* what;
+    std::map<std::string, std::string, std::less<>> stored;
+    const char* click;  // null: none
+    bool on_ticked;
+    const char* volume_ticked;  // null: none
+    float told;                 // the loudness the sound was told last
+    const char* kept_on;
+    const char* kept_volume;  // null: not written
+};
+
+class sound_menu : public testing::TestWithParam<sound_case> {};
+
+TEST_P(sound_menu, ticks_say_the_sound_and_a_click_keeps_its_choice) {
+    fake::window window;
+    fake::program program;
+    fake::scripted_random random;
+    fake::settings store;
+    store.values = GetParam().stored;
+    fake::sound sound;
+    app::sound_settings choice(store, sound);
+    app::game g(window, program, random, &store);
+    g.hear_by(&choice);
+    if (GetParam().click) item(g, GetParam().click).click();
+    EXPECT_EQ(item(g, "sound").checked(), GetParam().on_ticked);
+    for (const char* volume : {"loud", "medium", "soft"}) {
+        const bool ticked = GetParam().volume_ticked && std::string(volume) == GetParam().volume_ticked;
+        EXPECT_EQ(item(g, volume).checked(), ticked) << volume;
+    }
+    EXPECT_FLOAT_EQ(sound.volume, GetParam().told);
+    const auto on = store.values.find("sound/on");
+    EXPECT_EQ(on == store.values.end() ? std::string("(none)") : on->second, GetParam().kept_on);
+    const auto volume = store.values.find("sound/volume");
+    if (GetParam().kept_volume) {
+        ASSERT_NE(volume, store.values.end());
+        EXPECT_EQ(volume->second, GetParam().kept_volume);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, sound_menu,
+    testing::Values(sound_case{"at_first", {}, nullptr, true, "medium", 0.8F, "(none)", nullptr},
+                    sound_case{"turned_off", {}, "sound", false, "medium", 0.0F, "off", nullptr},
+                    sound_case{"turned_on_again", {{"sound/on", "off"}}, "sound", true, "medium", 0.8F, "on", nullptr},
+                    sound_case{"soft", {}, "soft", true, "soft", 0.4F, "(none)", "40"},
+                    sound_case{"loud_while_off", {{"sound/on", "off"}}, "loud", false, "loud", 0.0F, "off", "100"},
+                    sound_case{
+                        "kept_by_hand", {{"sound/volume", "55"}}, nullptr, true, nullptr, 0.55F, "(none)", "55"}),
+    [](const auto& c) { return std::string(c.param.what); });
 
 }  // namespace
