@@ -38,6 +38,7 @@ public:
     void click_exit();
     void click_thisgame();
     void click_about();
+    void click_keys();
     void timer1();
     void timer2();
     void timer3();
@@ -81,6 +82,8 @@ public:
     std::vector<platform::menu_item*> hit_point_items;
     platform::menu_item* pause = nullptr;
     platform::menu_item* exit_ = nullptr;
+    platform::menu_item* settings_menu = nullptr;
+    platform::menu_item* keys = nullptr;
     platform::menu_item* menu_help = nullptr;
     platform::menu_item* thisgame = nullptr;
     platform::menu_item* about = nullptr;

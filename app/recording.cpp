@@ -68,7 +68,10 @@ platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const
     auto item = std::make_shared<platform::menu_item*>(nullptr);
     platform::menu_item& added =
         inner_.add_menu_item(parent, caption, shortcut, [this, item, click = std::move(on_click)] {
-            if (game_) begin("click " + std::string(game_->name_of(*item)));
+            // An item no script names leaves the game as it is: nothing to replay.
+            if (const std::string_view name = game_ ? game_->name_of(*item) : ""; !name.empty()) {
+                begin("click " + std::string(name));
+            }
             click();
         });
     *item = &added;

@@ -38,6 +38,7 @@ public:
         return inner_.ask_yes_no(prompt, title);
     }
     void announce(const std::string& words) override { inner_.announce(words); }
+    void choose_keys() override { inner_.choose_keys(); }
 
 protected:
     platform::window& inner_;

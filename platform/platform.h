@@ -221,6 +221,11 @@ public:
     // Says the words through the desktop's screen reader, if one listens, at
     // once and without taking the focus or showing anything.
     virtual void announce(const std::string& words) = 0;
+    // Lets the player choose the keys of the actions (device_action): a
+    // window over the game, whose keys stay its own; the clock is held and no
+    // game event is delivered while it is open. What was chosen holds for
+    // the keys pressed afterwards, and the game never hears of it.
+    virtual void choose_keys() = 0;
 };
 
 class program {

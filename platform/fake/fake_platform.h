@@ -142,6 +142,7 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     void announce(const std::string& words) override { announced.push_back(words); }
+    void choose_keys() override { ++keys_chosen; }
 
     // Test side.
     void key(std::int16_t code, std::int16_t shift = 0);
@@ -171,6 +172,7 @@ public:
     // Every announcement, in order. The labels whose changes are announced
     // (design.announced) are heard through the platform's own labels, not here.
     std::vector<std::string> announced;
+    int keys_chosen = 0;  // how often the player was let choose the keys
     long captions() const;
     long picture_loads() const;
 

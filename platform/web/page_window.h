@@ -58,6 +58,8 @@ public:
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     // Through the page's live region, once the event under way is over.
     void announce(const std::string& words) override { announcer_.say(words); }
+    // The page's Keys panel (page_library.js), over the arena.
+    void choose_keys() override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
