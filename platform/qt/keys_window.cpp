@@ -51,7 +51,8 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
     auto* presets = new QHBoxLayout;
     presets->addWidget(new QLabel(QStringLiteral("Presets:")));
     for (const platform::key_preset preset : platform::every_preset) {
-        auto* button = new QPushButton(text(platform::preset_caption(preset)));
+        // Each reached by its first letter with Alt, as a menu's item is.
+        auto* button = new QPushButton(QLatin1Char('&') + text(platform::preset_caption(preset)));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, preset] { choose(platform::key_choice(preset)); });
         presets->addWidget(button);
@@ -60,8 +61,13 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
     warning_ = new QLabel;
     warning_->setObjectName(QStringLiteral("warning"));
     warning_->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton* restore = buttons->addButton(QStringLiteral("Restore defaults"), QDialogButtonBox::ResetRole);
+    // Buttons of our own rather than the standard ones, which read the
+    // desktop's whole icon theme for their icons.
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* restore = buttons->addButton(QStringLiteral("&Restore defaults"), QDialogButtonBox::ResetRole);
     connect(restore, &QPushButton::clicked, this, [this] { choose(platform::key_choice()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -70,6 +76,7 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
     whole->addLayout(presets);
     whole->addWidget(warning_);
     whole->addWidget(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);  // one size: nothing to maximise
     show_keys();
 }
 

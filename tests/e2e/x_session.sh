@@ -7,6 +7,8 @@
 
 game_binary=${1:?usage: $0 path/to/zorblat}
 work_dir=$(mktemp -d)
+# The game's settings are the test's own, never the user's.
+export XDG_CONFIG_HOME="$work_dir/config"
 xvfb_pid=""
 game_pid=""
 wm_pid=""

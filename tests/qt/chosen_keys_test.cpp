@@ -127,10 +127,10 @@ TEST(keys_window, a_key_pressed_for_a_slot_is_chosen_by_its_place_and_named_as_t
     EXPECT_EQ(chooser.chosen().action_at(platform::place_of_code("Escape")), device_action::pause);
     EXPECT_EQ(chooser.chosen().key_of(device_action::exit, 0), nullptr);
 
-    button_named(chooser, "hjkl")->click();
+    button_named(chooser, "&hjkl")->click();
     EXPECT_EQ(chooser.chosen(), key_choice(platform::key_preset::hjkl));
     EXPECT_EQ(warning->text(), "");
-    button_named(chooser, "Restore defaults")->click();
+    button_named(chooser, "&Restore defaults")->click();
     EXPECT_EQ(chooser.chosen(), key_choice());
     button_named(chooser, "Clear Fire")->click();
     EXPECT_EQ(chooser.chosen().stored(device_action::fire), "none");
