@@ -13,6 +13,7 @@
 
 #include "app/window_between.h"
 #include "platform/clock.h"
+#include "platform/common/beat_count.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -25,16 +26,13 @@ public:
     // clock; it calls beat() for the beats it wants.
     void drive(std::function<void()> on_heartbeat) { driver_ = std::move(on_heartbeat); }
     // One beat of the game's clock.
-    void beat() {
-        ++beats_;
-        clock_.beat(beats_ * platform::clock::beat_period);
-    }
+    void beat() { clock_.beat(beats_.next()); }
 
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
 
 private:
     platform::clock clock_;
-    long long beats_ = 0;
+    platform::beat_count beats_;
     bool heartbeat_added_ = false;
     std::function<void()> driver_;
 };

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -21,15 +22,21 @@
 #include "app/layout.h"
 #include "app/pictures.h"
 #include "app/playback.h"
+#include "app/printable.h"
 #include "app/recording.h"
+#include "app/sound_cues.h"
+#include "app/sound_settings.h"
+#include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/qt/ending_signals.h"
-#include "platform/key_settings.h"
+#include "platform/common/key_settings.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/keys_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/scale_limit.h"
 #include "platform/qt/qt_settings.h"
+#include "platform/qt/sdl_sound.h"
 #include "platform/qt/start_up_errors.h"
 
 namespace {
@@ -41,6 +48,16 @@ void keep_standard_descriptors() {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) < 0) std::_Exit(1);
     }
+}
+
+// The help or the version on standard output, status 0; or, where it could
+// not be written (a full disk, a pipe whose reader is gone: SIGPIPE is
+// ignored, so the write fails with EPIPE), a line on stderr and status 1.
+int print_out(const std::string& text, const char* what) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "zorblat: cannot write the %s: %s\n", what, std::strerror(errno));
+    return 1;
 }
 
 // The recording the program's end writes the last of, however it ends.
@@ -62,13 +79,14 @@ int run(int argc, char* argv[]) {
     }
     const app::command_line& options = *parsed.options;
     using mode = app::command_line::mode;
-    if (options.what == mode::help) {
-        std::fputs(app::help_text().c_str(), stdout);
-        return 0;
-    }
-    if (options.what == mode::version) {
-        std::printf("zorblat %s\n", ZORBLAT_VERSION);
-        return 0;
+    if (options.what == mode::help) return print_out(app::help_text(), "help");
+    if (options.what == mode::version) return print_out("zorblat " ZORBLAT_VERSION "\n", "version");
+    // Before any file is made: a recording must not be left behind by a
+    // start refused.
+    if (const auto refused = platform::qt::refuse_scale_of_environment()) {
+        std::fprintf(stderr, "zorblat: %s=%s %s\n", refused->variable.c_str(), app::printable(refused->given).c_str(),
+                     refused->reason.c_str());
+        return 2;
     }
     app::record_target target;
     if (options.what == mode::record) {
@@ -142,10 +160,17 @@ int run(int argc, char* argv[]) {
     }
     platform::qt::end_on_signals_after(write_pending_event);
 
+    // The game is heard through a window of its own, outside the recording:
+    // nothing of it is recorded.
+    platform::qt::sdl_sound sound(program.directory(), app::cues::all, app::cues::file_suffix);
+    app::sound_settings sound_choice(settings, sound);
+    app::sound_watch heard(*seen_window, sound_choice);
+
     std::optional<app::game> zorblat;
-    window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random); });
+    window.gate().deliver([&] { zorblat.emplace(heard, program, *random); });
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
+    heard.listen_to(*zorblat);
     if (recorder) recorder->names_from(*zorblat);
     std::optional<app::playback> player;
     if (played.fd >= 0) {

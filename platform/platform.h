@@ -153,7 +153,7 @@ struct label_layout {
     label_role role = label_role::text;
 };
 
-// A fixed-size tool window with a close button only, not shown in the taskbar.
+// A fixed-size window owned by the game window, with a close button only.
 struct form_layout {
     std::string caption;
     float width = 0;  // client area
@@ -194,8 +194,9 @@ inline constexpr std::int16_t special_base = 0x4000;
 inline constexpr std::int16_t last_code = 0x7fff;
 }  // namespace keys
 
-// The game window: a fixed-size tool window with a menu bar. Controls are
-// added while the window is built, before it first shows.
+// The game window: a fixed-size window with a menu bar, one that the
+// desktop's window switcher lists. Controls are added while the window is
+// built, before it first shows.
 class window {
 public:
     virtual ~window() = default;
@@ -257,9 +258,13 @@ public:
 class sound {
 public:
     virtual ~sound() = default;
-    // Plays the named cue as if from that place on the arena (twips). An
-    // unknown cue, or no sound device, is silence.
+    // Plays the named cue as if from that place, in twips from the one who
+    // hears it (the player): x < 0 on the left, y < 0 above. An unknown cue,
+    // or no sound device, is silence; a cue never waits for the device.
     virtual void play(std::string_view cue, float x, float y) = 0;
+    // The loudness of every cue from now on, 0 to 1. 0 also silences at once
+    // what still plays, and before any cue is heard no device is opened.
+    virtual void set_volume(float level) = 0;
 };
 
 // What a device beside the keyboard (a controller, a touch screen) asks of the game.

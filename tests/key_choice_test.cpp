@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/fake/fake_settings.h"
-#include "platform/key_choice.h"
-#include "platform/key_settings.h"
+#include "platform/common/key_choice.h"
+#include "platform/common/key_settings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/arena_sprite.h"
 
+#include "platform/common/units.h"
 #include "platform/qt/drawing_surface.h"
-#include "platform/qt/units.h"
 
 namespace platform::qt {
 

@@ -6,24 +6,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/key_table.h"
+
 namespace platform::qt {
 
 box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, qint64 ms_open) {
-    if (auto_repeat || ms_open < box_grace_ms) return box_key::ignore;
-    // Ctrl, Alt or Meta with a key is a shortcut meant for the game or the
-    // desktop, never an answer.
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return box_key::ignore;
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Y: return box_key::yes;
-        case Qt::Key_Escape:
-        case Qt::Key_N: return box_key::no;
-        case Qt::Key_Space: return box_key::press_focused;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return box_key::pass;
-        default: return box_key::ignore;
-    }
+    const bool shortcut = (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    return platform::answer_for(virtual_key(key), shortcut, auto_repeat, ms_open);
 }
 
 box_key_filter::box_key_filter(QMessageBox& box, QPushButton& yes, QPushButton& no,

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which keys answer the end-of-game box. A player is still pressing keys
-// when a game ends, so nothing from play may answer it: presses in its first
-// half second and auto-repeats of keys held from play are ignored, arrow keys
-// never move its focus from Yes, and only keys that plainly mean an answer
-// answer it. Tab may move the focus: the player does that on purpose.
+// The end-of-game box's keys on the desktop, by the rule every front end
+// shares (platform/common/box_rule.h).
 
 #include <functional>
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
+
+#include "platform/common/box_rule.h"
 
 class QKeyEvent;
 class QMessageBox;
@@ -17,10 +16,7 @@ class QPushButton;
 
 namespace platform::qt {
 
-// Milliseconds after the box shows in which every key is ignored.
-inline constexpr qint64 box_grace_ms = 500;
-
-enum class box_key { ignore, yes, no, press_focused, pass };
+using platform::box_key;
 
 // What a key press does to the open box. key is a Qt::Key; modifiers Qt's.
 box_key answer_for(int key, Qt::KeyboardModifiers modifiers, bool auto_repeat, qint64 ms_open);

@@ -7,11 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/common/units.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
-#include "platform/qt/units.h"
 
 namespace platform::qt {
 

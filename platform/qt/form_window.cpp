@@ -3,9 +3,11 @@
 
 #include <QKeyEvent>
 
+#include "platform/common/units.h"
+#include "platform/qt/form_places.h"
 #include "platform/qt/label_widget.h"
+#include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
-#include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
 namespace platform::qt {
@@ -18,6 +20,7 @@ form_window::form_window(QWidget* owner, const form_layout& design, std::functio
     // Opened in play, it must not take the keyboard from the game window,
     // under any window manager; a click into it may, as the player means it.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    keep_own_size_on_wayland(*this);
 }
 
 void form_window::use_own_title_bar() {
@@ -42,6 +45,7 @@ void form_window::use_own_title_bar() {
 void form_window::show() {
     if (isVisible()) return;
     if (!built_) {
+        place_beside_owner(*this);
         for (const auto& l : design_.labels) new label_widget(text_area_, l);
         built_ = true;
     }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/common/units.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
@@ -27,8 +28,8 @@
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
+#include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
-#include "platform/qt/units.h"
 #include "platform/qt/window_flags.h"
 
 namespace platform::qt {
@@ -54,7 +55,7 @@ void make_room_for_title(QMessageBox& box) {
 }  // namespace
 
 host_window::host_window(const window_layout& design)
-    : QMainWindow(nullptr, close_button_only(Qt::Tool)),
+    : QMainWindow(nullptr, close_and_minimise()),
       gate_([this] {
           if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -63,7 +64,7 @@ host_window::host_window(const window_layout& design)
       heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }),
       pictures_(design.pictures) {
     setWindowTitle(QString::fromUtf8(design.caption));
-    // A tool window does not end the application when closed unless told to.
+    // Closing it ends the application even while Help or About is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));
@@ -164,6 +165,7 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     make_room_for_title(box);
+    keep_own_size_on_wayland(box);
     if (title_bar_) {
         // As the game window's: the title and a close button. Qt's own bar
         // offers maximise, which a box of one size cannot take on weston:
@@ -220,7 +222,9 @@ int host_window::watch_box(QMessageBox& box, QPushButton& yes, QPushButton& no) 
     gate_.close(true);
     box_open_ = true;
     hold_clock();
-    box.setWindowModality(Qt::NonModal);
+    // setModal, not QMessageBox::setWindowModality: that one makes the box
+    // a plain dialog again, with Qt's title bar above its own on Wayland.
+    box.setModal(false);
     box.show();
     watch_loop_ = &loop;
     if (!gate_.ended()) loop.exec();
@@ -387,14 +391,23 @@ void host_window::changeEvent(QEvent* e) {
 // A size the window did not ask for, from dragging its edge on Wayland: the
 // window goes back to its own once the compositor has settled, never while
 // it still has the window maximised (a frame of another size then would be
-// the protocol error the minimum size avoids).
+// the protocol error the minimum size avoids). A compositor that gives the
+// window again the size it last went back from insists, as mutter does for a
+// window tiled to half the screen (Super+Left), which Qt 6.4 does not report
+// as a state: that size is left as it is, the game drawn at its own size in
+// the top-left corner, rather than fought over four times a second.
 void host_window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (title_bar_) title_bar_->setGeometry(0, 0, e->size().width(), title_bar_->sizeHint().height());
-    if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
+    if (!own_size_.isValid() || e->size() == own_size_ || e->size() == insisted_size_ ||
+        (windowState() & forced_sizes)) {
+        return;
+    }
     constexpr int settle_ms = 250;
     QTimer::singleShot(settle_ms, this, [this] {
-        if (size() != own_size_ && !(windowState() & forced_sizes)) resize(own_size_);
+        if (size() == own_size_ || (windowState() & forced_sizes)) return;
+        insisted_size_ = size();  // should the compositor give it again
+        resize(own_size_);
     });
 }
 

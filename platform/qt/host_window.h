@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The toolkit's window that hosts the game's controls: a fixed-size tool
-// window with a menu bar whose client area is the drawing surface with every
-// control on it. It owns the clock of the six timers. It receives Qt's key
+// The toolkit's window that hosts the game's controls: a fixed-size window,
+// one the desktop's window switcher lists, with a menu bar whose client area
+// is the drawing surface with every control on it. It owns the clock of the six timers. It receives Qt's key
 // presses, menu clicks and heartbeats and only delivers them, through one
 // gate; what a key or a click does is decided by app::game's handlers.
 
@@ -15,10 +15,10 @@
 #include <QMainWindow>
 
 #include "platform/clock.h"
-#include "platform/key_choice.h"
+#include "platform/common/key_choice.h"
+#include "platform/common/event_gate.h"
 #include "platform/platform.h"
 #include "platform/qt/destroyed_window.h"
-#include "platform/qt/event_gate.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/heartbeat.h"
 #include "platform/qt/key_names.h"
@@ -155,8 +155,9 @@ private:
     bool box_open_ = false;
     bool minimised_ = false;  // or not shown
     bool exposed_ = true;
-    QSize own_size_;      // once started
-    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    QSize own_size_;       // once started
+    QSize insisted_size_;  // the last size the window went back from: given again, it stays
+    int box_answer_ = 0;   // boxes answer themselves with it, unless 0
     int box_shown_ms_ = 0;
     std::vector<std::int16_t> ending_keys_;           // watching only
     QEventLoop* watch_loop_ = nullptr;                // a box's, while one shows as a recording plays

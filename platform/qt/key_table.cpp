@@ -3,6 +3,7 @@
 
 #include <Qt>
 
+#include "platform/common/key_state.h"
 #include "platform/platform.h"
 
 namespace platform::qt {
@@ -58,11 +59,8 @@ std::int16_t virtual_key(int qt_key) {
 }
 
 std::int16_t shift_state(int qt_modifiers) {
-    std::int16_t state = 0;
-    if (qt_modifiers & Qt::ShiftModifier) state |= 1;
-    if (qt_modifiers & Qt::ControlModifier) state |= 2;
-    if (qt_modifiers & Qt::AltModifier) state |= 4;
-    return state;
+    return platform::shift_state((qt_modifiers & Qt::ShiftModifier) != 0, (qt_modifiers & Qt::ControlModifier) != 0,
+                                 (qt_modifiers & Qt::AltModifier) != 0);
 }
 
 }  // namespace platform::qt

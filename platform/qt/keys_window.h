@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "platform/key_choice.h"
+#include "platform/common/key_choice.h"
 #include "platform/qt/key_names.h"
 
 class QLabel;

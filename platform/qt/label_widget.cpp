@@ -10,12 +10,12 @@
 #include <QPaintEvent>
 #include <QRegion>
 
+#include "platform/common/label_place.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_accessible.h"
 #include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
-#include "platform/qt/units.h"
 
 namespace platform::qt {
 
@@ -335,17 +335,11 @@ void label_widget::lay_out() {
     lefts_.append(width);
 }
 
-// Fits the text, then stands where the alignment says: a left-aligned label
-// keeps its Left, a right-aligned one its right edge, a centred one its middle.
+// Fits the text, then stands where the alignment says.
 void label_widget::place() {
     lay_out();
     const QSize fit = this->fit();
-    const int left = to_pixels(design_.left);
-    const int right = to_pixels(design_.left + design_.width);
-    int x = left;
-    if (design_.align == text_align::right) x = right - fit.width();
-    if (design_.align == text_align::centre) x = (left + right - fit.width()) / 2;
-    setGeometry(x, to_pixels(design_.top), fit.width(), fit.height());
+    setGeometry(label_left(design_, fit.width()), label_top(design_), fit.width(), fit.height());
     inks_.clear();
     const QString shown = text();
     for (qsizetype k = 0; k < shown.size(); ++k) inks_.append(ink(lefts_, k, glyph_for(shown[k])));

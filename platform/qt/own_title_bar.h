@@ -6,9 +6,12 @@
 // minimise and maximise whatever the window asks for; a frameless window gets
 // neither Qt's nor (through xdg-decoration) the compositor's, and this strip
 // instead. A drag on it moves the window, as the compositor moves it; a double
-// click does nothing, as the game has one size.
+// click does nothing, as the game has one size. It looks as the desktop's
+// own bars do (title_bar_style), as the desktop was when the game started.
 
 #include <QWidget>
+
+#include "platform/qt/title_bar_style.h"
 
 class QAbstractButton;
 class QEvent;
@@ -28,9 +31,12 @@ public:
     // keeps its contents below it. Its close button closes the window as the
     // compositor's would.
     explicit own_title_bar(QWidget& window);
+    own_title_bar(QWidget& window, const title_bar_style& style);
 
     QAbstractButton& close_button() { return *close_; }
     QString title() const;
+    const title_bar_style& style() const { return style_; }
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -39,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    title_bar_style style_;
     QAbstractButton* close_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace platform::qt {
@@ -75,6 +76,37 @@ bool held_back_says(const char* text) {
     return false;
 }
 
+// The platforms Qt was asked for and has no plugin for, as its messages name
+// them ("Could not find the Qt platform plugin \"NAME\" in ..."), quoted
+// and with what is not printable as '?'; empty when one it has was tried.
+QString missing_platforms() {
+    static const QLatin1String not_found("Could not find the Qt platform plugin \"");
+    QStringList names;
+    for (const QString& line : held_back) {
+        if (line.contains(QLatin1String("even though it was found"))) return {};
+        const qsizetype at = line.indexOf(not_found);
+        if (at < 0) continue;
+        const qsizetype from = at + not_found.size();
+        QString name = line.mid(from, line.indexOf(QLatin1Char('"'), from) - from);
+        for (QChar& c : name) {
+            if (!c.isPrint()) c = QLatin1Char('?');
+        }
+        names.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    }
+    return names.join(QLatin1String(", "));
+}
+
+// Qt's list of the platforms it has, from its fatal message, without the
+// full stop; empty if the message has none.
+QString available_platforms(const QString& fatal) {
+    static const QLatin1String list("Available platform plugins are: ");
+    const qsizetype at = fatal.indexOf(list);
+    if (at < 0) return {};
+    QString names = fatal.mid(at + list.size()).simplified();
+    if (names.endsWith(QLatin1Char('.'))) names.chop(1);
+    return names;
+}
+
 void while_starting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (const char* shortage = shortage_in(message)) stop_short(shortage, message);
     if (type != QtFatalMsg) {
@@ -84,6 +116,16 @@ void while_starting(QtMsgType type, const QMessageLogContext& context, const QSt
     if (held_back_says("Could not load the Qt platform plugin") && !held_back_says("could not connect to display")) {
         const QString why = QString::fromLocal8Bit(why_no_plugin().c_str());
         if (const char* shortage = shortage_in(why)) stop_short(shortage, why);
+    }
+    // A platform named (QT_QPA_PLATFORM, -platform) that Qt has no plugin
+    // for: the display is not at fault.
+    if (const QString missing = missing_platforms(); !missing.isEmpty()) {
+        const QString available = available_platforms(message);
+        std::fprintf(stderr, "zorblat: Qt has no platform plugin %s%s%s\n", qPrintable(missing),
+                     available.isEmpty() ? "" : "; it has ", qPrintable(available));
+        std::fflush(stderr);
+        remove_failed_start_file();
+        ::_exit(1);
     }
     std::fprintf(stderr, "zorblat: no X11 or Wayland display to open (%s, %s)\n", variable("DISPLAY").c_str(),
                  variable("WAYLAND_DISPLAY").c_str());

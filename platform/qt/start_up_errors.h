@@ -3,7 +3,9 @@
 // What a player sees when the game cannot start. Without a display, Qt ends
 // the program with abort(): a core file where cores are kept, and the advice
 // to reinstall. The game says instead, in one line, that no X11 or Wayland
-// display could be opened, and exits with status 1. A thread, descriptors or
+// display could be opened, and exits with status 1; or, where the platform
+// asked for (QT_QPA_PLATFORM, -platform) has no plugin, names it with the
+// platforms Qt has, in one line, status 1. A thread, descriptors or
 // memory that run short are said as such, in one line, status 1. A start that fails
 // leaves no file behind: the recording it created is removed.
 

@@ -2,9 +2,9 @@
 #include "platform/web/canvas_surface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "platform/common/units.h"
 #include "platform/web/page_library.h"
 
 namespace platform::web {
@@ -14,8 +14,6 @@ namespace {
 // new ring lie within 2 pixels of any one of their points.
 constexpr int neighbourhood_px = 3;
 }  // namespace
-
-int to_pixels(float twips) { return static_cast<int>(std::floor(twips / 15.0F)); }
 
 bool pixel_rect::intersects(const pixel_rect& r) const {
     return !empty() && !r.empty() && left < r.left + r.width && r.left < left + width && top < r.top + r.height &&

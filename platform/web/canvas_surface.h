@@ -15,9 +15,6 @@
 
 namespace platform::web {
 
-// Pixels: 15 twips to one, a position floored.
-int to_pixels(float twips);
-
 struct pixel_rect {
     int left = 0;
     int top = 0;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/web/canvas_surface.h"
+#include "platform/common/label_place.h"
 #include "platform/web/page_library.h"
 
 namespace platform::web {
@@ -25,18 +25,10 @@ std::string css_families(const font_choice& font) {
 
 dom_label::dom_label(int id, int panel, const label_layout& design, page_announcer& announcer)
     : id_(id), caption_(design.caption), spoken_(design.spoken), announced_(design.announced), announcer_(announcer) {
-    const int left = to_pixels(design.left);
-    const int right = to_pixels(design.left + design.width);
-    int anchor = left;
     int align = 0;
-    if (design.align == text_align::right) {
-        anchor = right;
-        align = 1;
-    } else if (design.align == text_align::centre) {
-        anchor = (left + right) / 2;
-        align = 2;
-    }
-    zorblat_add_label(id_, panel, anchor, to_pixels(design.top), align, font_pixels(design.font.points),
+    if (design.align == text_align::right) align = 1;
+    if (design.align == text_align::centre) align = 2;
+    zorblat_add_label(id_, panel, label_anchor(design), label_top(design), align, font_pixels(design.font.points),
                       design.font.bold ? 1 : 0, design.font.italic ? 1 : 0, css_families(design.font).c_str(),
                       caption_.c_str());
     zorblat_label_role(id_, platform::role_name(design.role));

@@ -36,8 +36,14 @@ int zorblat_setting_length(const char* name);
 void zorblat_setting_copy(const char* name, char* buffer, int size);
 // 1 when the value was kept, 0 when the browser would not keep it.
 int zorblat_setting_set(const char* name, const char* value);
-// A key press as the keyboard's (the virtual-key code and the shift state), delivered soon after.
-void zorblat_press_key(int code, int shift);
+// The sound cues, file names one a line, fetched and decoded in the background.
+void zorblat_sound_load(const char* files);
+// Cue number n (in the order loaded) panned -1..1 at a playback rate; silence until decoded.
+void zorblat_sound_play(int cue, float pan, float rate);
+// The loudness of every cue, 0 to 1; 0 also stops what plays.
+void zorblat_sound_volume(float level);
+// A key press as the keyboard's (the browser's name of the key and the shift state), delivered soon after.
+void zorblat_press_key(const char* key, int shift);
 // Says the words through the page's live region.
 void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.
@@ -46,8 +52,12 @@ void zorblat_menu_state(int item, int checked, int enabled);
 void zorblat_add_panel(int panel, const char* caption, int width, int height);
 void zorblat_panel_shown(int panel, int shown);
 int zorblat_panel_visible(int panel);
-// Shows the modal dialog and waits, the page running on, for its answer: 6 Yes, 7 No.
-int zorblat_ask(const char* prompt, const char* title);
+// Shows the modal dialog and waits, the page running on, for its answer:
+// yes when its Yes is clicked, no when its No or its close button is, or what
+// zorblat_box_key answered for a key.
+int zorblat_ask(const char* prompt, const char* title, int yes, int no);
+// The dialog's focus to its other button.
+void zorblat_box_next_button();
 // The page's closing line: the game has ended.
 void zorblat_show_end();
 // Unwinds every C++ frame to the page's event loop: nothing after it runs.

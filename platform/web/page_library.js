@@ -5,7 +5,7 @@
 // this only shows what it is told and hands on what the player does.
 
 mergeInto(LibraryManager.library, {
-  $zorblatPage__deps: ['$FS'],
+  $zorblatPage__deps: ['$FS', '$stringToNewUTF8', 'free'],
   $zorblatPage: {
     pictures: [],         // decoded, by number
     pictureNumbers: {},   // file name -> number
@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
     image: null,
     beatCost: 0,          // milliseconds of the main thread spent in heartbeats, and their count
     beatCount: 0,
+    audio: null,          // the AudioContext, started by the first key or tap
+    master: null,         // its gain: the volume
+    volume: 1,
+    cues: [],             // decoded AudioBuffers by cue number
+    playing: [],          // the sources still sounding
+    cuesPlayed: [],       // the last cues played, for the page's tests: {cue, pan, rate, state}
 
     el: function (id) { return document.getElementById(id); },
 
@@ -127,32 +133,19 @@ mergeInto(LibraryManager.library, {
       return zorblatPage.items.filter(function (i) { return i.shortcut === name; })[0];
     },
 
-    // ---- keys: the classic virtual-key codes the game reads (platform.h)
-    named: {
-      Backspace: 8, Tab: 9, Enter: 13, Shift: 16, Control: 17, Alt: 18, AltGraph: 18, Escape: 27, ' ': 32,
-      ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40
-    },
-    // The desktop game's codes for these: its special keys from 0x4000, in the toolkit's order.
-    special: {
-      Insert: 6, Delete: 7, Pause: 8, PrintScreen: 9, Clear: 11, Home: 16, End: 17, PageUp: 22, PageDown: 23,
-      Meta: 34, CapsLock: 36, NumLock: 37, ScrollLock: 38, ContextMenu: 85
-    },
-    virtualKey: function (e) {
-      var page = zorblatPage;
-      var key = e.key;
-      if (page.named[key] !== undefined) return page.named[key];
-      var f = /^F([0-9]+)$/.exec(key);
-      if (f && +f[1] >= 1 && +f[1] <= 12) return 111 + +f[1];
-      if (f && +f[1] <= 35) return 0x4000 + 0x2f + +f[1];
-      if (page.special[key] !== undefined) return 0x4000 + page.special[key];
-      if ([...key].length === 1) {
-        var upper = key.toUpperCase();
-        var c = upper.codePointAt(0);
-        if (c >= 65 && c <= 90) return c;
-        if (c >= 48 && c <= 57) return c;
-        if (c < 0x3000) return 0x1000 + c;
+    // ---- keys: the game's side (page_window.cpp) names their codes
+    // Calls f with the key's name and the same upper-cased, in the module's
+    // memory for as long as the call lasts: not on its stack, which a call
+    // that waits for the dialog leaves in use.
+    withKeyNames: function (e, f) {
+      var key = stringToNewUTF8(e.key);
+      var upper = stringToNewUTF8(e.key.toUpperCase());
+      try {
+        return f(key, upper);
+      } finally {
+        _free(key);
+        _free(upper);
       }
-      return 0x7fff;
     },
     // Keys the browser would use to scroll, move the focus or follow a link
     // are the game's; the browser keeps its own shortcuts.
@@ -167,20 +160,19 @@ mergeInto(LibraryManager.library, {
         page.boxKey(e);
         return;
       }
-      var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
       if (page.open.length) {
         e.preventDefault();
         page.menuKey(e);
         return;
       }
       // A menu's shortcut belongs to the menu even while its item is disabled.
-      var item = shift === 2 ? page.shortcutItem(e) : null;
+      var item = e.ctrlKey && !e.shiftKey && !e.altKey ? page.shortcutItem(e) : null;
       if (item) {
         e.preventDefault();
         page.call(function () { _zorblat_menu_click(item.id); });
         return;
       }
-      if (shift === 4 && e.key.length === 1) {
+      if (e.altKey && !e.shiftKey && !e.ctrlKey && e.key.length === 1) {
         var top = page.children(-1).filter(function (i) { return i.key === e.key.toLowerCase(); })[0];
         if (top) {
           e.preventDefault();
@@ -189,20 +181,16 @@ mergeInto(LibraryManager.library, {
         }
       }
       if (page.gameKeepsKey(e)) e.preventDefault();
-      var code = page.virtualKey(e);
-      page.call(function () { _zorblat_key(code, shift); });
+      page.call(function () {
+        page.withKeyNames(e, function (key, upper) { _zorblat_key(key, upper, e.shiftKey, e.ctrlKey, e.altKey); });
+      });
     },
 
     // A device's action as the key it stands for (a virtual-key code and the
     // shift state), on the keyboard's own way in and as an event of its own,
     // never inside the handler that asked for it.
-    pressKey: function (code, shift) {
+    pressKey: function (key, shift) {
       var page = zorblatPage;
-      var key = Object.keys(page.named).filter(function (k) { return page.named[k] === code; })[0];
-      if (key === undefined && ((code >= 65 && code <= 90) || (code >= 48 && code <= 57))) {
-        key = String.fromCharCode(code).toLowerCase();
-      }
-      if (key === undefined) return;
       var pressed = new KeyboardEvent('keydown', {
         key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), cancelable: true
       });
@@ -210,20 +198,20 @@ mergeInto(LibraryManager.library, {
     },
 
     // ---- the end-of-game dialog
+    // The box's key rules are the game's side's: it answers, or moves the focus, or neither.
     boxKey: function (e) {
       var page = zorblatPage;
-      var box = page.box;
       e.preventDefault();
       e.stopPropagation();
-      // Keys from play never answer it: none in its first half second, no auto-repeat.
-      if (e.repeat || performance.now() - box.opened < 500) return;
-      // Ctrl, Alt or Meta with a key is a shortcut, never an answer.
-      if (e.ctrlKey || e.altKey || e.metaKey) return;
-      var key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
-      if (key === 'Enter' || key === 'y') page.answer(6);
-      else if (key === 'Escape' || key === 'n') page.answer(7);
-      else if (key === ' ') page.answer(document.activeElement === page.el('box-no') ? 7 : 6);
-      else if (key === 'Tab') (document.activeElement === page.el('box-yes') ? page.el('box-no') : page.el('box-yes')).focus();
+      var noFocused = document.activeElement === page.el('box-no');
+      var answer = page.withKeyNames(e, function (key, upper) {
+        return _zorblat_box_key(key, upper, e.ctrlKey || e.altKey || e.metaKey, e.repeat, noFocused);
+      });
+      if (answer) page.answer(answer);
+    },
+    nextButton: function () {
+      var page = zorblatPage;
+      (document.activeElement === page.el('box-yes') ? page.el('box-no') : page.el('box-yes')).focus();
     },
     answer: function (answer) {
       var page = zorblatPage;
@@ -238,7 +226,7 @@ mergeInto(LibraryManager.library, {
     beat: function () {
       var page = zorblatPage;
       if (page.ended) return;
-      var period = 1000 / 64;
+      var period = page.beatMs;
       var now = performance.now();
       if (now >= page.deadline && !page.box) {
         page.call(function () { _zorblat_heartbeat(); });
@@ -246,7 +234,7 @@ mergeInto(LibraryManager.library, {
         page.beatCost += spent;
         page.beatCount += 1;
       }
-      // The next deadline k x 1/64 s after now: a late beat skips the ones it missed.
+      // The next deadline a whole number of periods from the start after now: a late beat skips the ones it missed.
       page.deadline = (Math.floor(now / period) + 1) * period;
       setTimeout(page.beat, page.deadline - now);
     },
@@ -260,12 +248,20 @@ mergeInto(LibraryManager.library, {
     },
     paintCost: 0,
     deadline: 0,
+    beatMs: 0,            // the heartbeat's period, from the game
 
-    save: function (link) {
+    // The recording as it stands, downloaded; the last one saved is let go at the next save.
+    saved: null,
+    save: function () {
+      var page = zorblatPage;
       var path = '/zorblat.recording';
       if (!FS.analyzePath(path).exists) return;
-      if (link.href && link.href.indexOf('blob:') === 0) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      if (page.saved) URL.revokeObjectURL(page.saved);
+      page.saved = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      var link = document.createElement('a');
+      link.href = page.saved;
+      link.download = 'zorblat.recording';
+      link.click();
     },
   },
 
@@ -329,7 +325,11 @@ mergeInto(LibraryManager.library, {
         });
     }
     return Asyncify.handleSleep(function (wakeUp) {
-      Promise.all(wanted.map(decode)).then(function () { wakeUp(); });
+      Promise.all(wanted.map(decode)).then(function () {
+        var missing = wanted.filter(function (name) { return page.missing[name]; });
+        if (missing.length && Module.onPicturesMissing) Module.onPicturesMissing(missing);
+        wakeUp();
+      });
     });
   },
 
@@ -411,8 +411,67 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  zorblat_sound_load__deps: ['$zorblatPage'],
+  zorblat_sound_load: function (files) {
+    var page = zorblatPage;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    page.audio = new Context();
+    page.master = page.audio.createGain();
+    page.master.gain.value = page.volume;
+    page.master.connect(page.audio.destination);
+    // Browsers let a page's audio start only from the player's own key or tap.
+    var start = function () { if (page.audio.state === 'suspended' && !document.hidden) page.audio.resume(); };
+    ['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+      document.addEventListener(type, start, true);
+    });
+    // A hidden page (minimised, or another tab) is silent.
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) page.audio.suspend(); else if (page.audio.state === 'suspended') page.audio.resume();
+    });
+    UTF8ToString(files).split('\n').filter(function (name) { return name; }).forEach(function (name, n) {
+      fetch(name)
+        .then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.arrayBuffer();
+        })
+        .then(function (bytes) { return page.audio.decodeAudioData(bytes); })
+        .then(function (buffer) { page.cues[n] = buffer; },
+              function (error) { console.warn('zorblat: no sound cue ' + name + ' beside the page: ' + error.message); });
+    });
+  },
+  zorblat_sound_play__deps: ['$zorblatPage'],
+  zorblat_sound_play: function (cue, pan, rate) {
+    var page = zorblatPage;
+    if (!page.audio || !page.cues[cue] || page.volume === 0) return;
+    page.cuesPlayed.push({ cue: cue, pan: pan, rate: rate, state: page.audio.state });
+    if (page.cuesPlayed.length > 64) page.cuesPlayed.shift();
+    if (page.audio.state !== 'running') return;
+    var source = page.audio.createBufferSource();
+    source.buffer = page.cues[cue];
+    source.playbackRate.value = rate;
+    var panner = new StereoPannerNode(page.audio, { pan: pan });
+    source.connect(panner).connect(page.master);
+    source.onended = function () {
+      panner.disconnect();
+      page.playing = page.playing.filter(function (s) { return s !== source; });
+    };
+    page.playing.push(source);
+    source.start();
+  },
+  zorblat_sound_volume__deps: ['$zorblatPage'],
+  zorblat_sound_volume: function (level) {
+    var page = zorblatPage;
+    page.volume = level;
+    if (page.master) page.master.gain.value = level;
+    if (level === 0) {
+      page.playing.forEach(function (source) { source.stop(); });
+      page.playing = [];
+    }
+  },
+
   zorblat_press_key__deps: ['$zorblatPage'],
-  zorblat_press_key: function (code, shift) { zorblatPage.pressKey(code, shift); },
+  zorblat_press_key: function (key, shift) { zorblatPage.pressKey(UTF8ToString(key), shift); },
 
   zorblat_announce: function (words) {
     var region = document.getElementById('announcer');
@@ -524,8 +583,8 @@ mergeInto(LibraryManager.library, {
   zorblat_panel_visible: function (id) { return zorblatPage.panels[id].el.hidden ? 0 : 1; },
 
   zorblat_ask__deps: ['$zorblatPage'],
-  zorblat_ask__sig: 'iii',
-  zorblat_ask: function (prompt, title) {
+  zorblat_ask__sig: 'iiiii',
+  zorblat_ask: function (prompt, title, yes, no) {
     var page = zorblatPage;
     var promptText = UTF8ToString(prompt);
     var titleText = UTF8ToString(title);
@@ -533,11 +592,14 @@ mergeInto(LibraryManager.library, {
       page.closeMenus(0);
       page.el('box-title').textContent = titleText;
       page.el('box-prompt').textContent = promptText;
-      page.box = { wakeUp: wakeUp, opened: performance.now() };
+      page.box = { wakeUp: wakeUp, yes: yes, no: no };
       page.el('box').showModal();
       page.el('box-yes').focus();
     });
   },
+
+  zorblat_box_next_button__deps: ['$zorblatPage'],
+  zorblat_box_next_button: function () { zorblatPage.nextButton(); },
 
   zorblat_show_end__deps: ['$zorblatPage'],
   zorblat_show_end: function () {
@@ -562,12 +624,15 @@ mergeInto(LibraryManager.library, {
     var dialog = page.el('box');
     // The browser's own ways to close the dialog (Escape) are the key rules' to judge.
     dialog.addEventListener('cancel', function (e) { e.preventDefault(); });
-    page.el('box-yes').addEventListener('click', function () { page.answer(6); });
-    page.el('box-no').addEventListener('click', function () { page.answer(7); });
-    page.el('box-close').addEventListener('click', function () { page.answer(7); });
-    page.el('save').addEventListener('click', function () { page.save(page.el('save')); });
+    page.el('box-yes').addEventListener('click', function () { if (page.box) page.answer(page.box.yes); });
+    page.el('box-no').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
+    page.el('box-close').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
+    // Until now there was no recording to save: the button stood disabled.
+    page.el('save').addEventListener('click', page.save);
     page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });
+    page.el('save').disabled = false;
     Module.zorblat = page;
+    page.beatMs = _zorblat_beat_ms();
     page.deadline = performance.now();
     page.firstFrame = performance.now();
     page.beat();

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_sprite.h"
 
+#include "platform/common/units.h"
 #include "platform/web/page_library.h"
 
 namespace platform::web {
 
 page_sprite::page_sprite(canvas_surface& surface, int picture, int side_px)
-    : surface_(surface),
-      picture_(picture),
-      side_twips_(static_cast<float>(side_px) * 15.0F),
-      area_{0, 0, side_px, side_px} {
+    : surface_(surface), picture_(picture), side_twips_(to_twips(side_px)), area_{0, 0, side_px, side_px} {
     surface_.add_sprite(picture_, area_);
 }
 

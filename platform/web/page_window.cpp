@@ -4,6 +4,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/common/box_rule.h"
+#include "platform/common/key_names.h"
+#include "platform/common/key_state.h"
+#include "platform/common/units.h"
 #include "platform/web/builtin_picture.h"
 #include "platform/web/dom_label.h"
 #include "platform/web/page_library.h"
@@ -33,7 +37,12 @@ std::string one_a_line(const std::vector<std::string>& names) {
 }  // namespace
 
 page_window::page_window(const window_layout& design)
-    : surface_(to_pixels(design.client_width), to_pixels(design.client_height)), pictures_(design.pictures) {
+    : surface_(to_pixels(design.client_width), to_pixels(design.client_height)),
+      pictures_(design.pictures),
+      gate_([this] {
+          if (on_end_) on_end_();
+          zorblat_show_end();
+      }) {
     the_window = this;
     zorblat_set_title(design.caption);
     zorblat_load_pictures(one_a_line(design.picture_names).c_str());
@@ -91,29 +100,25 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open. The drawing goes on
     // being painted: the game's last moves show behind the box.
+    gate_.close(true);
     box_open_ = true;
     hold_clock();
     paint();
-    const int answer = zorblat_ask(prompt.c_str(), title.c_str());
+    box_opened_ms_ = emscripten_get_now();
+    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), answer_yes, answer_no);
     box_open_ = false;
     hold_clock();
+    gate_.close(false);
     return answer == answer_yes ? answer_yes : answer_no;
 }
 
 void page_window::choose_keys() {}
 
 void page_window::deliver(const std::function<void()>& handler) {
-    if (ended_ || box_open_) return;
-    handler();
-    announcer_.flush();
+    if (gate_.deliver(handler)) announcer_.flush();
 }
 
-void page_window::end() {
-    if (ended_) return;
-    ended_ = true;
-    if (on_end_) on_end_();
-    zorblat_show_end();
-}
+void page_window::end() { gate_.end(); }
 
 void page_window::start() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
@@ -128,6 +133,18 @@ void page_window::key_down(std::int16_t key, std::int16_t shift) {
     deliver([&] { key_handler_(key, shift); });
 }
 
+int page_window::box_key(std::int16_t key, bool with_shortcut_modifier, bool auto_repeat, bool no_focused) {
+    const auto ms_open = static_cast<long long>(emscripten_get_now() - box_opened_ms_);
+    switch (answer_for(key, with_shortcut_modifier, auto_repeat, ms_open)) {
+        case platform::box_key::yes: return answer_yes;
+        case platform::box_key::no: return answer_no;
+        case platform::box_key::press_focused: return no_focused ? answer_no : answer_yes;
+        case platform::box_key::pass: zorblat_box_next_button(); break;
+        case platform::box_key::ignore: break;
+    }
+    return 0;
+}
+
 void page_window::menu_click(int item) {
     if (item < 0 || item >= static_cast<int>(items_.size())) return;
     const page_menu_item& clicked = *items_[static_cast<std::size_t>(item)];
@@ -136,10 +153,7 @@ void page_window::menu_click(int item) {
 
 void page_window::heartbeat() {
     if (box_open_ || hidden_) return;  // held: no beat passes
-    deliver([this] {
-        ++beats_;
-        clock_.beat(beats_ * clock::beat_period);
-    });
+    deliver([this] { clock_.beat(beats_.next()); });
 }
 
 void page_window::set_hidden(bool hidden) {
@@ -152,10 +166,19 @@ void page_window::paint() { surface_.paint(); }
 }  // namespace platform::web
 
 extern "C" {
-// From the page's keyboard: a virtual key code and the shift state (1 Shift, 2 Ctrl, 4 Alt).
-EMSCRIPTEN_KEEPALIVE void zorblat_key(int key, int shift) {
+// From the page's keyboard: the key's name (KeyboardEvent.key) and the same
+// upper-cased, and the modifiers held.
+EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, int shift, int control, int alt) {
     if (platform::web::the_window)
-        platform::web::the_window->key_down(static_cast<std::int16_t>(key), static_cast<std::int16_t>(shift));
+        platform::web::the_window->key_down(platform::key_by_name(key, upper),
+                                            platform::shift_state(shift != 0, control != 0, alt != 0));
+}
+// A key pressed while the end-of-game dialog is open: the answer it gives, or 0.
+EMSCRIPTEN_KEEPALIVE int zorblat_box_key(const char* key, const char* upper, int with_shortcut_modifier,
+                                         int auto_repeat, int no_focused) {
+    if (!platform::web::the_window) return 0;
+    return platform::web::the_window->box_key(platform::key_by_name(key, upper), with_shortcut_modifier != 0,
+                                              auto_repeat != 0, no_focused != 0);
 }
 // From the page's menus: the item the page numbered as it was added.
 EMSCRIPTEN_KEEPALIVE void zorblat_menu_click(int item) {
@@ -169,6 +192,8 @@ EMSCRIPTEN_KEEPALIVE void zorblat_heartbeat() {
 EMSCRIPTEN_KEEPALIVE void zorblat_paint() {
     if (platform::web::the_window) platform::web::the_window->paint();
 }
+// The heartbeat's period in milliseconds, 1/64 s.
+EMSCRIPTEN_KEEPALIVE double zorblat_beat_ms() { return static_cast<double>(platform::clock::beat_period) / 1e6; }
 // How many heartbeats the game has had: for the page's timing.
 EMSCRIPTEN_KEEPALIVE double zorblat_beats() {
     return platform::web::the_window ? static_cast<double>(platform::web::the_window->beats()) : 0;

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/common/beat_count.h"
+#include "platform/common/event_gate.h"
 #include "platform/platform.h"
 #include "platform/web/canvas_surface.h"
 #include "platform/web/page_announcer.h"
@@ -73,11 +75,15 @@ public:
 
     // From the page.
     void key_down(std::int16_t key, std::int16_t shift);
+    // A key pressed while the box is open: the answer it gives (answer_yes or
+    // answer_no), or 0 for none. Tab moves the dialog's focus; Space answers
+    // as the button focused (no_focused: No) would.
+    int box_key(std::int16_t key, bool with_shortcut_modifier, bool auto_repeat, bool no_focused);
     void menu_click(int item);
     void heartbeat();
     void set_hidden(bool hidden);
     void paint();
-    long long beats() const { return beats_; }
+    long long beats() const { return beats_.beats(); }
 
 private:
     void hold_clock() { clock_.hold(box_open_ || hidden_); }
@@ -92,10 +98,11 @@ private:
     std::vector<std::unique_ptr<page_panel>> panels_;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_;
-    bool ended_ = false;
+    event_gate gate_;
     bool box_open_ = false;
+    double box_opened_ms_ = 0;  // on the page's clock
     bool hidden_ = false;
-    long long beats_ = 0;
+    beat_count beats_;
 };
 
 }  // namespace platform::web

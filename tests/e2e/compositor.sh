@@ -23,7 +23,7 @@ start_compositor() {
                 --wayland-display="$socket" --sm-disable >"$work_dir/compositor.log" 2>&1 &
             ;;
         weston)
-            weston --backend=x11-backend.so --width=1024 --height=768 --use-pixman --socket="$socket" \
+            weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" \
                 --idle-time=0 >"$work_dir/compositor.log" 2>&1 &
             ;;
         *) fail "unknown compositor $compositor" ;;

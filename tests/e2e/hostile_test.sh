@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program in a hostile environment: no display, too few
-# descriptors or too little memory, no session bus, a session bus that
+# The real program in a hostile environment: no display, a platform Qt has
+# no plugin for, a scale factor it cannot be drawn at, --help and --version
+# with nowhere to write, too few descriptors or too little memory, no session bus, a session bus that
 # never answers, a folder named in bytes that are not UTF-8, a named pipe for
 # the window's icon, a picture swapped for a pipe and back while it plays,
 # and its window destroyed by another client.
@@ -18,8 +19,11 @@ copy_game() {
     cp "$pictures"/*.gif "$1/"
 }
 
-# --- no display: one line, status 1, no abort
-for display in "" ":77"; do
+# --- no display: one line, status 1, no abort. The named display is one no
+# server holds: the tests' servers take the lowest free numbers.
+unheld=$((50000 + RANDOM % 10000))
+while [ -e "/tmp/.X$unheld-lock" ] || [ -e "/tmp/.X11-unix/X$unheld" ]; do unheld=$((unheld + 1)); done
+for display in "" ":$unheld"; do
     err=$(cd "$work_dir" && env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= "$game_binary" 2>&1 >/dev/null)
     status=$?
     [ "$status" -eq 1 ] || fail "no display '$display': status $status: $err"
@@ -28,14 +32,71 @@ for display in "" ":77"; do
     printf '%s' "$err" | grep -q -i 'reinstall' && fail "no display '$display': $err"
 done
 
+# --- --help and --version that cannot be written: a full disk, a pipe whose
+# reader is gone (a named pipe whose one reader closed: no race with a
+# reader's exit); a failure, said on stderr, not a silent 0
+mkfifo "$work_dir/pipe"
+for option in --help --version; do
+    err=$("$game_binary" "$option" 2>&1 >/dev/full)
+    status=$?
+    [ "$status" -eq 1 ] || fail "$option >/dev/full: status $status: $err"
+    [ "$err" = "zorblat: cannot write the ${option#--}: No space left on device" ] || fail "$option >/dev/full: $err"
+    exec 5<>"$work_dir/pipe" 6>"$work_dir/pipe"
+    exec 5<&-
+    err=$("$game_binary" "$option" 2>&1 >&6)
+    status=$?
+    exec 6>&-
+    [ "$status" -eq 1 ] || fail "$option into a pipe with no reader: status $status: $err"
+    [ "$err" = "zorblat: cannot write the ${option#--}: Broken pipe" ] || fail "$option into a pipe with no reader: $err"
+done
+
 start_x
+
+# --- a platform Qt has no plugin for, by the variable or by Qt's option: the
+# plugin named, with those Qt has; the display that works not blamed
+expect_no_plugin() {
+    local err status
+    err=$(timeout 20 "$@" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || fail "$*: status $status: $err"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$*: $err"
+    printf '%s' "$err" | grep -q '^zorblat: Qt has no platform plugin "garbage"; it has .*\bxcb\b' || fail "$*: $err"
+    [ -e "$work_dir/plugin.zorblat" ] && fail "$*: the recording's file stayed"
+}
+expect_no_plugin env QT_QPA_PLATFORM=garbage "$game_binary" --record "$work_dir/plugin.zorblat"
+expect_no_plugin env -u QT_QPA_PLATFORM "$game_binary" --record "$work_dir/plugin.zorblat" -platform garbage
+
+# --- scale factors the game cannot be drawn at: refused in one line, status
+# 2, before the recording is made (a crash, no window or memory without end
+# otherwise); a second --record of that name then starts
+refused_scales=(QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=100 QT_SCALE_FACTOR=1000 QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan
+    QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1e9 QT_SCALE_FACTOR=-0.5 QT_SCREEN_SCALE_FACTORS=100
+    "QT_SCREEN_SCALE_FACTORS=screen=1;other=100")
+for scale in "${refused_scales[@]}"; do
+    err=$(cd "$work_dir" && timeout -s KILL 20 env "$scale" "$game_binary" --record scaled.zorblat 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 2 ] || fail "$scale: status $status: $err"
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$scale: $err"
+    [[ "$err" == "zorblat: $scale "*"at most 8" ]] || fail "$scale: $err"
+    [ -e "$work_dir/scaled.zorblat" ] && fail "$scale: the recording's file was made"
+done
+# The largest scale still plays, at its size.
+QT_SCALE_FACTOR=8 start_game --record "$work_dir/scaled.zorblat"
+find_client
+[ "$width" -eq $((339 * 8)) ] || fail "QT_SCALE_FACTOR=8: a window $width pixels wide"
+quit_with_ctrl_x
+expect_exit 0
+grep -q '^tick' "$work_dir/scaled.zorblat" || fail "QT_SCALE_FACTOR=8: no heartbeat recorded"
 
 # --- scarce resources: a thread, descriptors or memory that run short are
 # said as such, in one line, status 1, at once; never a hang, never GLib's
 # abort, never the display blamed; the recording's new file is removed.
-# (The sanitizers reserve more address space than any of these limits.)
+# (The sanitizers reserve more address space than any of these limits. Below
+# about 85 MB the loader itself cannot map the program's libraries, SDL's
+# among them, and fails before the program runs: 90 MB is the least the
+# program's own start-up sees run short.)
 limits=("-n 4" "-n 6" "-n 8")
-ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 80000")
+ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 90000")
 for limit in "${limits[@]}"; do
     # Only 0, 1 and 2 open, as from a terminal, whatever this shell inherited.
     # shellcheck disable=SC2016

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt keys to the virtual-key codes the game expects.
+// Qt keys to the virtual-key codes the game expects, and the same codes for the keys a browser names.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include <Qt>
 
+#include "platform/common/key_names.h"
 #include "platform/qt/key_table.h"
 
 namespace {
@@ -58,3 +59,48 @@ TEST(key_table, shift_state_names_the_held_modifiers) {
 }
 
 }  // namespace
+
+// A page's keys, named as a browser names them, reach the game as the same
+// keys do on the desktop: a recording made in either replays alike.
+TEST(key_table, a_browser_names_each_key_with_the_desktop_code) {
+    const struct {
+        const char* name;
+        const char* upper;
+        int qt_key;
+    } cases[] = {
+        {"ArrowLeft", "ARROWLEFT", Qt::Key_Left},
+        {"ArrowDown", "ARROWDOWN", Qt::Key_Down},
+        {" ", " ", Qt::Key_Space},
+        {"Escape", "ESCAPE", Qt::Key_Escape},
+        {"Enter", "ENTER", Qt::Key_Return},
+        {"Tab", "TAB", Qt::Key_Tab},
+        {"Backspace", "BACKSPACE", Qt::Key_Backspace},
+        {"Shift", "SHIFT", Qt::Key_Shift},
+        {"Control", "CONTROL", Qt::Key_Control},
+        {"Alt", "ALT", Qt::Key_Alt},
+        {"AltGraph", "ALTGRAPH", Qt::Key_AltGr},
+        {"y", "Y", Qt::Key_Y},
+        {"7", "7", Qt::Key_7},
+        {"F1", "F1", Qt::Key_F1},
+        {"F12", "F12", Qt::Key_F12},
+        {"F13", "F13", Qt::Key_F13},
+        {"F35", "F35", Qt::Key_F35},
+        {"Insert", "INSERT", Qt::Key_Insert},
+        {"Delete", "DELETE", Qt::Key_Delete},
+        {"Pause", "PAUSE", Qt::Key_Pause},
+        {"PrintScreen", "PRINTSCREEN", Qt::Key_Print},
+        {"Clear", "CLEAR", Qt::Key_Clear},
+        {"Home", "HOME", Qt::Key_Home},
+        {"End", "END", Qt::Key_End},
+        {"PageUp", "PAGEUP", Qt::Key_PageUp},
+        {"PageDown", "PAGEDOWN", Qt::Key_PageDown},
+        {"Meta", "META", Qt::Key_Meta},
+        {"CapsLock", "CAPSLOCK", Qt::Key_CapsLock},
+        {"NumLock", "NUMLOCK", Qt::Key_NumLock},
+        {"ScrollLock", "SCROLLLOCK", Qt::Key_ScrollLock},
+        {"ContextMenu", "CONTEXTMENU", Qt::Key_Menu},
+        {";", ";", Qt::Key_Semicolon},
+        {"\xc3\xa4", "\xc3\x84", Qt::Key_Adiaeresis},  // ä
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::key_by_name(c.name, c.upper), virtual_key(c.qt_key)) << c.name;
+}

@@ -13,7 +13,7 @@
 #include "core/arena.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/label_widget.h"
-#include "platform/qt/units.h"
+#include "platform/common/units.h"
 #include "tests/qt/qt_support.h"
 
 namespace {
@@ -37,8 +37,8 @@ TEST(label_places, no_label_leaves_the_window_or_crosses_the_arenas_frame) {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
     ASSERT_EQ(g.window.devicePixelRatio(), factor.isEmpty() ? 1.0 : factor.toDouble()) << "the scale asked for";
 
-    const int lo = platform::qt::to_pixels(core::frame_low);
-    const int hi = platform::qt::to_pixels(core::frame_high);
+    const int lo = platform::to_pixels(core::frame_low);
+    const int hi = platform::to_pixels(core::frame_high);
     const QRect frame_lines[] = {QRect(lo, lo, 1, hi - lo + 1), QRect(hi, lo, 1, hi - lo + 1),
                                  QRect(lo, lo, hi - lo + 1, 1), QRect(lo, hi, hi - lo + 1, 1)};
     const QList<platform::qt::label_widget*> labels = surface.findChildren<platform::qt::label_widget*>();

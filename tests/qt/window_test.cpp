@@ -26,11 +26,12 @@ const QColor background(0, 100, 100);
 const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 
-TEST(qt_window, is_a_fixed_tool_window_titled_zorblat_with_the_designed_client_area) {
+TEST(qt_window, is_a_fixed_ordinary_window_titled_zorblat_with_the_designed_client_area) {
     qt_game g;
     g.window.start();
     EXPECT_EQ(g.window.windowTitle(), "zorblat");
-    EXPECT_TRUE(g.window.windowFlags() & Qt::Tool);
+    // Not a tool window: the window switcher lists it and it can be minimised.
+    EXPECT_EQ(g.window.windowType(), Qt::Window);
     EXPECT_TRUE(g.window.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(g.window.surface_widget().size(), QSize(339, 299));  // 5085 x 4485 twips
     EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "not resizable";

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_places.h"
+#include "platform/common/key_places.h"
 #include "platform/platform.h"
 
 namespace platform {

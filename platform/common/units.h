@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// 15 twips to a logical pixel; a position is floored to its pixel. Qt's
-// high-DPI scaling then maps logical pixels to device pixels.
+// 15 twips to a logical pixel; a position is floored to its pixel. Every
+// front end places what the game asks for by these; the toolkit then maps
+// logical pixels to the screen's.
 
 #include <cmath>
 
-namespace platform::qt {
+namespace platform {
 
 inline constexpr float twips_per_pixel = 15.0F;
 
@@ -23,4 +24,4 @@ inline int to_pixels(float twips) {
 }
 inline float to_twips(int pixels) { return static_cast<float>(pixels) * twips_per_pixel; }
 
-}  // namespace platform::qt
+}  // namespace platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/key_places.h"
+#include "platform/common/key_places.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/key_choice.h"
+#include "platform/common/key_choice.h"
 #include "platform/platform.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/key_settings.h"
+#include "platform/common/key_settings.h"
 
 namespace platform {
 

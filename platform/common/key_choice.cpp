@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/key_choice.h"
+#include "platform/common/key_choice.h"
 
 namespace platform {
 
