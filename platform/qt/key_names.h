@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "platform/key_places.h"
+#include "platform/common/key_places.h"
 
 class QKeyEvent;
 
