@@ -147,6 +147,8 @@ void game::click_about() {
     window_.announce(core::form_spoken(layout::about_form()));
 }
 
+void game::click_keys() { window_.choose_keys(); }
+
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }
 void game::timer3() { core::timer3(*context_); }

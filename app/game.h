@@ -52,6 +52,7 @@ public:
     void click_volume_loud();
     void click_volume_medium();
     void click_volume_soft();
+    void click_keys();
     void timer1();
     void timer2();
     void timer3();
@@ -96,6 +97,7 @@ public:
     platform::menu_item* pause = nullptr;
     platform::menu_item* exit_ = nullptr;
     platform::menu_item* settings_menu = nullptr;
+    platform::menu_item* keys = nullptr;
     platform::menu_item* speed_menu = nullptr;
     platform::menu_item* speed_normal = nullptr;
     platform::menu_item* speed_slower = nullptr;

@@ -29,7 +29,9 @@
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/qt/ending_signals.h"
+#include "platform/common/key_settings.h"
 #include "platform/qt/host_window.h"
+#include "platform/qt/keys_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_settings.h"
@@ -115,6 +117,19 @@ int run(int argc, char* argv[]) {
 
     platform::qt::host_window window({app::layout::caption, app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top, app::picture_rules()});
+    platform::qt::qt_settings settings;
+    platform::loaded_keys keys = platform::load_keys(settings);
+    if (!keys.problem.empty()) std::fprintf(stderr, "%s\n", keys.problem.c_str());
+    window.use_keys(keys.keys, [&window, &keys, &settings] {
+        platform::qt::keys_window chooser(&window, keys.keys, window.names());
+        if (chooser.exec() != QDialog::Accepted || chooser.chosen() == keys.keys) return;
+        keys.keys = chooser.chosen();
+        if (!platform::save_keys(settings, keys.keys)) {
+            std::fprintf(stderr,
+                         "zorblat: settings: the keys could not be saved in %s; they hold until the game ends\n",
+                         settings.file_name().toLocal8Bit().constData());
+        }
+    });
     platform::qt::qt_program program(core::first_picture());
     if (auto icon = window.pictures().read(program.directory() + '/' + core::first_picture())) {
         QApplication::setWindowIcon(QIcon(*icon));

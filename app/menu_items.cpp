@@ -16,7 +16,10 @@ constinit const menu_entry rows[]{
     {"three", "3", "", &game::hitpoint, nullptr, nullptr, 3},
     {"pause", "&Pause", "Ctrl+P", &game::game_, &game::pause, &game::click_pause, 0},
     {"exit", "&Exit", "Ctrl+X", &game::game_, &game::exit_, &game::click_exit, 0},
+    // What the game adds beside the rules' own menus: no item of it is a
+    // script's or a recording's, since none changes the game.
     {"", "&Settings", "", nullptr, &game::settings_menu, nullptr, 0},
+    {"", "&Keys…", "", &game::settings_menu, &game::keys, &game::click_keys, 0},
     {"", "Spee&d", "", &game::settings_menu, &game::speed_menu, nullptr, 0},
     {"normal", "&Normal", "", &game::speed_menu, &game::speed_normal, &game::click_speed_normal, 0},
     {"slower", "Slo&wer", "", &game::speed_menu, &game::speed_slower, &game::click_speed_slower, 0},

@@ -20,9 +20,10 @@ namespace app {
 class game;
 
 struct menu_entry {
-    std::string_view script_name;        // a click of it in a script: "click NAME"; empty for a menu that only opens
-    std::string_view caption;            // '&' marks its access key
-    std::string_view shortcut;           // empty or like "Ctrl+P"
+    std::string_view script_name;  // a click of it in a script: "click NAME"; empty for a menu that only opens, and
+                                   // for an item that leaves the game as it is (a Settings item): no script names it
+    std::string_view caption;      // '&' marks its access key
+    std::string_view shortcut;     // empty or like "Ctrl+P"
     platform::menu_item* game::*parent;  // the menu that holds it; null: the menu bar
     platform::menu_item* game::*item;    // where the game keeps it; null for a hit-point item
     void (game::*click)();               // its handler; null for a menu that only opens and a hit-point item

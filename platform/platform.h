@@ -234,6 +234,11 @@ public:
     // ticked; null: nothing is. The game's own windows (Help, About, the
     // box) taking the keyboard is no leaving.
     virtual void click_when_left(menu_item* item) = 0;
+    // Lets the player choose the keys of the actions (device_action): a
+    // window over the game, whose keys stay its own; the clock is held and no
+    // game event is delivered while it is open. What was chosen holds for
+    // the keys pressed afterwards, and the game never hears of it.
+    virtual void choose_keys() = 0;
 };
 
 class program {

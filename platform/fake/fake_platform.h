@@ -155,6 +155,7 @@ public:
     void announce(const std::string& words) override;
     void set_beats_per_second(int beats) override { beats_per_second = beats; }
     void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
+    void choose_keys() override { ++keys_chosen; }
 
     // Test side.
     // The desktop gives the keyboard to another program's window.
@@ -191,6 +192,7 @@ public:
     // are announced (design.announced) are heard through the platform's own
     // labels, not here.
     std::vector<std::string> announced;
+    int keys_chosen = 0;  // how often the player was let choose the keys
     long captions() const;
     long picture_loads() const;
 

@@ -24,6 +24,7 @@
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/device_input.h"
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
@@ -317,11 +318,39 @@ void host_window::key_press(QKeyEvent* e) {
         if (ends_watching(e)) gate_.end();
         return;
     }
-    // A menu's shortcut belongs to the menu even while the item is disabled.
+    // A menu's shortcut belongs to the menu even while the item is disabled,
+    // whatever the player chose for the keys it is made of.
     if (is_menu_shortcut(e) || !key_handler_) return;
-    const std::int16_t key = virtual_key(e->key());
+    names_.learn(*e);
+    std::int16_t key = virtual_key(e->key());
     const std::int16_t shift = shift_state(static_cast<int>(e->modifiers()));
+    if (keys_) {
+        const platform::key_place* place = platform::place_of_x11(static_cast<int>(e->nativeScanCode()));
+        if (const std::optional<platform::device_action> action = keys_->action_at(place)) {
+            if (*action == platform::device_action::pause) {
+                // Pause is its item's, through its shortcut, as a device's is.
+                device_input(*this).press(*action);
+                return;
+            }
+            // With the modifiers the player holds, as the key it stands for would be.
+            key = platform::key_for(*action).key;
+        }
+    }
     gate_.deliver([&] { key_handler_(key, shift); });
+}
+
+void host_window::choose_keys() {
+    if (!choose_keys_ || exit_item_) return;
+    // As while the box is open: the game waits for the player.
+    gate_.close(true);
+    box_open_ = true;
+    hold_clock();
+    choose_keys_();
+    box_open_ = false;
+    hold_clock();
+    gate_.close(false);
+    activateWindow();
+    setFocus();
 }
 
 // A key pressed in Help or About: as if pressed here. A menu's access key

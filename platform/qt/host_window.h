@@ -15,11 +15,13 @@
 #include <QMainWindow>
 
 #include "platform/clock.h"
+#include "platform/common/key_choice.h"
 #include "platform/common/event_gate.h"
 #include "platform/platform.h"
 #include "platform/qt/destroyed_window.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/heartbeat.h"
+#include "platform/qt/key_names.h"
 #include "platform/qt/picture_files.h"
 
 class QEventLoop;
@@ -74,6 +76,18 @@ public:
     // (Qt's application state no longer active) is leaving; Help, About and
     // the box are windows of the application.
     void click_when_left(platform::menu_item* item) override;
+    // Runs what use_keys gave, with the clock held and the gate shut.
+    void choose_keys() override;
+
+    // The player's keys: a key at a place they name reaches the game as its
+    // action's key. choose lets the player change them (the Keys window) and
+    // saves what was chosen; it runs while the game waits.
+    void use_keys(const platform::key_choice& keys, std::function<void()> choose) {
+        keys_ = &keys;
+        choose_keys_ = std::move(choose);
+    }
+    // What the layout prints on the keys pressed so far.
+    key_names& names() { return names_; }
 
     // What the program's end does once its windows are hidden: by default the
     // application quits with status 0.
@@ -142,6 +156,9 @@ private:
     std::vector<form_window*> forms_;  // children of the window
     own_title_bar* title_bar_ = nullptr;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    const platform::key_choice* keys_ = nullptr;
+    std::function<void()> choose_keys_;
+    key_names names_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;
     std::optional<exposure_watch> exposure_;

@@ -117,6 +117,8 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
     return answer == answer_yes ? answer_yes : answer_no;
 }
 
+void page_window::choose_keys() {}
+
 void page_window::deliver(const std::function<void()>& handler) {
     if (gate_.deliver(handler)) announcer_.flush();
 }

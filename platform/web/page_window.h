@@ -63,6 +63,8 @@ public:
     void set_beats_per_second(int beats) override;
     // The page losing the keyboard (its window's blur) is leaving.
     void click_when_left(platform::menu_item* item) override;
+    // The page's Keys panel (page_library.js), over the arena.
+    void choose_keys() override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);

@@ -132,10 +132,14 @@ TEST(qt_window, the_menus_carry_their_captions_shortcuts_and_states) {
     qt_game g;
     g.window.start();
     const auto titles = g.window.menuBar()->actions();
+    // The game's own menus, and between them, as desktops have it, the one
+    // for what the game adds.
     ASSERT_EQ(titles.size(), 3);
     EXPECT_EQ(titles[0]->text(), "&Game");
-    EXPECT_EQ(titles[1]->text(), "&Settings") << "the game's own, between the rules' two";
+    EXPECT_EQ(titles[1]->text(), "&Settings");
     EXPECT_EQ(titles[2]->text(), "&Help");
+    ASSERT_FALSE(titles[1]->menu()->actions().empty());
+    EXPECT_EQ(titles[1]->menu()->actions()[0]->text(), "&Keys…");
     QAction* pause = g.window.find_action("Pause");
     QAction* exit = g.window.find_action("Exit");
     QAction* one = g.window.find_action("1");
