@@ -163,7 +163,6 @@ int run(int argc, char* argv[]) {
 
     // The player's choices: a game played back takes the defaults, so that
     // it is watched as it was played and changes none of them.
-    platform::qt::qt_settings settings;
     platform::settings* kept = played.fd >= 0 ? nullptr : &settings;
     // The game is heard through a window of its own, outside the recording:
     // nothing of it is recorded.
