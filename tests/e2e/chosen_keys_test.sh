@@ -41,7 +41,8 @@ expect_replay_as_shown "$replay" "$recorded"
 # --- after a restart the keys hold; the arrows still play
 recorded="$work_dir/second.script"
 start_game --record "$recorded"
-menu_item three
+# The Hitpoint menu opens on the hit points last chosen: three.
+keys alt+g Right Right Return
 sleep 0.3
 keys d Left
 sleep 0.3

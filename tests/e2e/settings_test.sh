@@ -83,7 +83,8 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$(grep '^click' "$record" | head -n 1)" = "click one" ] || fail "the menu offered $(grep '^click' "$record" | head -n 1), not one"
-[ -z "$(cat "$work_dir/stderr" | grep -v XDG_RUNTIME_DIR)" ] || fail "said: $(cat "$work_dir/stderr")"
+# Nothing but the test machine's own lack: no sound card, no runtime folder.
+[ -z "$(grep -v -e XDG_RUNTIME_DIR -e '^zorblat: no sound: ' "$work_dir/stderr")" ] || fail "said: $(cat "$work_dir/stderr")"
 
 # Help is the game's own: opening it, even where it takes the keyboard, pauses nothing.
 menu_item thisgame
