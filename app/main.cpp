@@ -25,8 +25,10 @@
 #include "app/printable.h"
 #include "app/recording.h"
 #include "core/picture_paths.h"
+#include "platform/qt/catalogue.h"
 #include "platform/qt/ending_signals.h"
 #include "platform/qt/host_window.h"
+#include "platform/qt/player_languages.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/scale_limit.h"
@@ -110,6 +112,8 @@ int run(int argc, char* argv[]) {
     platform::qt::host_window window({app::layout::caption, app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top, app::picture_rules()});
     platform::qt::qt_program program(core::first_picture());
+    // Before the game builds its menus and windows, which are shown in the player's language.
+    platform::qt::use_catalogue(program.directory() + "/translations", platform::qt::player_languages(std::getenv));
     if (auto icon = window.pictures().read(program.directory() + '/' + core::first_picture())) {
         QApplication::setWindowIcon(QIcon(*icon));
     }
