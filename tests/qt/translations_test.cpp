@@ -27,6 +27,7 @@
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/label_widget.h"
+#include "platform/qt/player_languages.h"
 #include "tests/qt/qt_support.h"
 
 namespace {
@@ -157,6 +158,40 @@ TEST_P(translations, the_box_shows_its_whole_question_and_answers) {
     });
     w.ask_yes_no("Do you want to play again?", " [YOU WON!] ");
     EXPECT_TRUE(seen);
+}
+
+struct environment_case {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* language;
+    std::vector<std::string> wanted;
+};
+
+// As gettext reads the environment: C and POSIX are English whatever LANGUAGE says.
+TEST(player_languages, follow_gettexts_reading_of_the_environment) {
+    const environment_case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, {}},
+        {nullptr, nullptr, "C.UTF-8", "de", {}},
+        {"POSIX", nullptr, "de_DE.UTF-8", "de", {}},
+        {nullptr, nullptr, "ja_JP.UTF-8", nullptr, {"ja_JP"}},
+        {nullptr, nullptr, "en_GB.UTF-8", "de", {"de", "en_GB"}},
+        {nullptr, "fr_FR.UTF-8@euro", "de_DE.UTF-8", nullptr, {"fr_FR"}},
+        {"pt_BR.UTF-8", "fr_FR.UTF-8", nullptr, "pl:C:nl", {"pl", "nl", "pt_BR"}},
+    };
+    for (const environment_case& c : cases) {
+        const auto variable = [&c](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "LC_ALL"        ? c.lc_all
+                   : n == "LC_MESSAGES" ? c.lc_messages
+                   : n == "LANG"        ? c.lang
+                   : n == "LANGUAGE"    ? c.language
+                                        : nullptr;
+        };
+        EXPECT_EQ(platform::qt::player_languages(variable), c.wanted)
+            << (c.lang ? c.lang : "-") << " LANGUAGE=" << (c.language ? c.language : "-");
+    }
+    EXPECT_EQ(platform::qt::catalogue_names("de_AT"), (std::vector<std::string>{"de_AT", "de"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(every_language, translations, testing::ValuesIn(languages),
