@@ -10,12 +10,12 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <extracomment>The end-of-game box&apos;s answer to &quot;Do you want to play again?&quot;; &apos;&amp;&apos; before its access key, not that of No.</extracomment>
-        <translation>&amp;Tak</translation>
+        <extracomment>The end-of-game box&apos;s answer to &quot;Do you want to play again?&quot;. The box answers Yes to the Y key and No to N in every language: put &apos;&amp;&apos; before Y or N only where the word has that letter, else leave it out.</extracomment>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <extracomment>The end-of-game box&apos;s other answer: the program ends.</extracomment>
+        <extracomment>The end-of-game box&apos;s other answer: the program ends. &apos;&amp;&apos; only before an N (see Yes).</extracomment>
         <translation>&amp;Nie</translation>
     </message>
 </context>

@@ -184,9 +184,10 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     // Buttons of our own rather than the standard ones: those look for an
     // icon in the desktop's icon theme, which reads the theme's whole index
     // into memory the first time a box opens.
-    //: The end-of-game box's answer to "Do you want to play again?"; '&' before its access key, not that of No.
+    //: The end-of-game box's answer to "Do you want to play again?". The box answers Yes to the Y key and No
+    //: to N in every language: put '&' before Y or N only where the word has that letter, else leave it out.
     QPushButton* yes = box.addButton(QCoreApplication::translate("box", "&Yes"), QMessageBox::YesRole);
-    //: The end-of-game box's other answer: the program ends.
+    //: The end-of-game box's other answer: the program ends. '&' only before an N (see Yes).
     QPushButton* no = box.addButton(QCoreApplication::translate("box", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // the close button answers No

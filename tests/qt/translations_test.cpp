@@ -62,6 +62,12 @@ QChar access_key(const QString& text) {
     return {};
 }
 
+// No access key, or that one.
+bool marks_only(const QString& text, QChar key) {
+    const QChar marked = access_key(text);
+    return marked.isNull() || marked == key;
+}
+
 void expect_keys_apart(const QList<QAction*>& actions, const std::string& where) {
     std::set<char16_t> keys;
     for (const QAction* a : actions) {
@@ -147,6 +153,10 @@ TEST_P(translations, the_box_shows_its_whole_question_and_answers) {
             for (auto* label : box->findChildren<QLabel*>()) {
                 if (label->isVisible()) expect_inside(*label, *box, "the box");
             }
+            // The box answers Y and N (platform/common/box_rule): a button marks no other key.
+            const QList<QAbstractButton*> answers = box->buttons();
+            EXPECT_TRUE(marks_only(answers.front()->text(), QLatin1Char('y'))) << answers.front()->text().toStdString();
+            EXPECT_TRUE(marks_only(answers.back()->text(), QLatin1Char('n'))) << answers.back()->text().toStdString();
             for (auto* button : box->findChildren<QPushButton*>()) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString() << " is cut";
             }
