@@ -27,6 +27,15 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(font_for(design.font));
+    // The game's faces are Latin (fonts.cpp keeps them from merging in other
+    // faces' glyphs, which costs a search): words in the player's language
+    // that a face lacks (Japanese, Chinese) take their glyphs from the faces
+    // that have them.
+    if (const QString shown = shown_for(design.caption); !font_has_all(shown)) {
+        QFont merging = font();
+        merging.setStyleStrategy(QFont::PreferDefault);
+        setFont(merging);
+    }
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
@@ -169,6 +178,15 @@ bool label_widget::take_face_of_a_sibling() {
 }
 
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : text().toStdString(); }
+
+bool label_widget::font_has_all(const QString& text) const {
+    const QFontMetrics metrics(font());
+    const auto units = text.toUcs4();
+    for (const char32_t ch : units) {
+        if (!metrics.inFontUcs4(ch)) return false;
+    }
+    return true;
+}
 
 bool label_widget::face_draws(const QString& text) const {
     const auto units = text.toUcs4();

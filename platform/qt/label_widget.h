@@ -62,6 +62,7 @@ private:
     void change_caption(std::string_view text);
     QString shown_for(const std::string& caption) const;
     bool face_draws(const QString& text) const;
+    bool font_has_all(const QString& text) const;
     bool take_face_of_a_sibling();
     glyph& glyph_for(QChar ch);
     QSize fit();
