@@ -27,19 +27,35 @@ constinit const menu_entry rows[]{
     {"exit", ZORBLAT_TEXT("menu", "&Exit"), "Ctrl+X", &game::game_, &game::exit_, &game::click_exit, 0},
     // What the game adds beside the rules' own menus: no item of it is a
     // script's or a recording's, since none changes the game.
-    {"", "&Settings", "", nullptr, &game::settings_menu, nullptr, 0},
-    {"", "&Keys…", "", &game::settings_menu, &game::keys, &game::click_keys, 0},
-    {"", "Spee&d", "", &game::settings_menu, &game::speed_menu, nullptr, 0},
-    {"normal", "&Normal", "", &game::speed_menu, &game::speed_normal, &game::click_speed_normal, 0},
-    {"slower", "Slo&wer", "", &game::speed_menu, &game::speed_slower, &game::click_speed_slower, 0},
-    {"slowest", "Slowes&t", "", &game::speed_menu, &game::speed_slowest, &game::click_speed_slowest, 0},
-    {"pausewhenleft", "Pause when &left", "", &game::settings_menu, &game::pause_when_left,
+    //: The menu bar's middle menu: how the game is played, never the game itself.
+    {"", ZORBLAT_TEXT("menu", "&Settings"), "", nullptr, &game::settings_menu, nullptr, 0},
+    //: Under Settings: opens the window that chooses the keys of each action.
+    {"", ZORBLAT_TEXT("menu", "&Keys…"), "", &game::settings_menu, &game::keys, &game::click_keys, 0},
+    //: Under Settings: the pace of the game (beats a second), a menu of three.
+    {"", ZORBLAT_TEXT("menu", "Spee&d"), "", &game::settings_menu, &game::speed_menu, nullptr, 0},
+    //: Under Speed: the game's own pace.
+    {"normal", ZORBLAT_TEXT("menu", "&Normal"), "", &game::speed_menu, &game::speed_normal, &game::click_speed_normal,
+     0},
+    //: Under Speed: three quarters of the game's pace.
+    {"slower", ZORBLAT_TEXT("menu", "Slo&wer"), "", &game::speed_menu, &game::speed_slower, &game::click_speed_slower,
+     0},
+    //: Under Speed: half the game's pace.
+    {"slowest", ZORBLAT_TEXT("menu", "Slowes&t"), "", &game::speed_menu, &game::speed_slowest,
+     &game::click_speed_slowest, 0},
+    //: Under Settings, ticked or not: the game pauses when another program's window takes the keyboard.
+    {"pausewhenleft", ZORBLAT_TEXT("menu", "Pause when &left"), "", &game::settings_menu, &game::pause_when_left,
      &game::click_pause_when_left, 0},
-    {"sound", "&Sound", "", &game::settings_menu, &game::sound_on, &game::click_sound, 0},
-    {"", "&Volume", "", &game::settings_menu, &game::volume_menu, nullptr, 0},
-    {"loud", "&Loud", "", &game::volume_menu, &game::volume_loud, &game::click_volume_loud, 0},
-    {"medium", "&Medium", "", &game::volume_menu, &game::volume_medium, &game::click_volume_medium, 0},
-    {"soft", "S&oft", "", &game::volume_menu, &game::volume_soft, &game::click_volume_soft, 0},
+    //: Under Settings, ticked or not: the game's sounds on or off.
+    {"sound", ZORBLAT_TEXT("menu", "&Sound"), "", &game::settings_menu, &game::sound_on, &game::click_sound, 0},
+    //: Under Settings: how loud the sounds are, a menu of three.
+    {"", ZORBLAT_TEXT("menu", "&Volume"), "", &game::settings_menu, &game::volume_menu, nullptr, 0},
+    //: Under Volume: the loudest.
+    {"loud", ZORBLAT_TEXT("menu", "&Loud"), "", &game::volume_menu, &game::volume_loud, &game::click_volume_loud, 0},
+    //: Under Volume: as at first.
+    {"medium", ZORBLAT_TEXT("menu", "&Medium"), "", &game::volume_menu, &game::volume_medium,
+     &game::click_volume_medium, 0},
+    //: Under Volume: the quietest.
+    {"soft", ZORBLAT_TEXT("menu", "S&oft"), "", &game::volume_menu, &game::volume_soft, &game::click_volume_soft, 0},
     //: The menu bar's last menu.
     {"", ZORBLAT_TEXT("menu", "&Help"), "", nullptr, &game::menu_help, nullptr, 0},
     //: Under Help: opens the window of the game's keys. No access key, as in the English.

@@ -98,6 +98,66 @@
         <extracomment>Under Help: opens the window of the game&apos;s title. No access key.</extracomment>
         <translation>このゲームについて</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <extracomment>The menu bar&apos;s middle menu: how the game is played, never the game itself.</extracomment>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys…</source>
+        <extracomment>Under Settings: opens the window that chooses the keys of each action.</extracomment>
+        <translation>キー(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <extracomment>Under Settings: the pace of the game (beats a second), a menu of three.</extracomment>
+        <translation>速さ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>Under Speed: the game&apos;s own pace.</extracomment>
+        <translation>ふつう(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Slo&amp;wer</source>
+        <extracomment>Under Speed: three quarters of the game&apos;s pace.</extracomment>
+        <translation>ゆっくり(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Slowes&amp;t</source>
+        <extracomment>Under Speed: half the game&apos;s pace.</extracomment>
+        <translation>とてもゆっくり(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;left</source>
+        <extracomment>Under Settings, ticked or not: the game pauses when another program&apos;s window takes the keyboard.</extracomment>
+        <translation>離れたら一時停止(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Under Settings, ticked or not: the game&apos;s sounds on or off.</extracomment>
+        <translation>音(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <extracomment>Under Settings: how loud the sounds are, a menu of three.</extracomment>
+        <translation>音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <extracomment>Under Volume: the loudest.</extracomment>
+        <translation>大(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <extracomment>Under Volume: as at first.</extracomment>
+        <translation>中(&amp;M)</translation>
+    </message>
+    <message>
+        <source>S&amp;oft</source>
+        <extracomment>Under Volume: the quietest.</extracomment>
+        <translation>小(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

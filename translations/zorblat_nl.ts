@@ -98,6 +98,66 @@
         <extracomment>Under Help: opens the window of the game&apos;s title. No access key.</extracomment>
         <translation>Over dit spel.</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <extracomment>The menu bar&apos;s middle menu: how the game is played, never the game itself.</extracomment>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys…</source>
+        <extracomment>Under Settings: opens the window that chooses the keys of each action.</extracomment>
+        <translation>&amp;Toetsen…</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <extracomment>Under Settings: the pace of the game (beats a second), a menu of three.</extracomment>
+        <translation>&amp;Snelheid</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>Under Speed: the game&apos;s own pace.</extracomment>
+        <translation>&amp;Normaal</translation>
+    </message>
+    <message>
+        <source>Slo&amp;wer</source>
+        <extracomment>Under Speed: three quarters of the game&apos;s pace.</extracomment>
+        <translation>&amp;Langzamer</translation>
+    </message>
+    <message>
+        <source>Slowes&amp;t</source>
+        <extracomment>Under Speed: half the game&apos;s pace.</extracomment>
+        <translation>&amp;Traagst</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;left</source>
+        <extracomment>Under Settings, ticked or not: the game pauses when another program&apos;s window takes the keyboard.</extracomment>
+        <translation>&amp;Pauzeren bij verlaten</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Under Settings, ticked or not: the game&apos;s sounds on or off.</extracomment>
+        <translation>&amp;Geluid</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <extracomment>Under Settings: how loud the sounds are, a menu of three.</extracomment>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <extracomment>Under Volume: the loudest.</extracomment>
+        <translation>&amp;Luid</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <extracomment>Under Volume: as at first.</extracomment>
+        <translation>&amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>S&amp;oft</source>
+        <extracomment>Under Volume: the quietest.</extracomment>
+        <translation>&amp;Zacht</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
