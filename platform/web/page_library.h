@@ -36,8 +36,9 @@ int zorblat_setting_length(const char* name);
 void zorblat_setting_copy(const char* name, char* buffer, int size);
 // 1 when the value was kept, 0 when the browser would not keep it.
 int zorblat_setting_set(const char* name, const char* value);
-// A key press as the keyboard's (the browser's name of the key and the shift state), delivered soon after.
-void zorblat_press_key(const char* key, int shift);
+// A key press as the keyboard's (the browser's name of the key and the shift state; held: an
+// auto-repeat), delivered soon after.
+void zorblat_press_key(const char* key, int shift, int held);
 // Says the words through the page's live region.
 void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.

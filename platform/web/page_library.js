@@ -180,13 +180,15 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A device's action as the key it stands for (a virtual-key code and the
-    // shift state), on the keyboard's own way in and as an event of its own,
-    // never inside the handler that asked for it.
-    pressKey: function (key, shift) {
+    // A device's action as the key it stands for (the browser's name of the
+    // key and the shift state; held: an auto-repeat), on the keyboard's own
+    // way in and as an event of its own, never inside the handler that asked
+    // for it.
+    pressKey: function (key, shift, held) {
       var page = zorblatPage;
       var pressed = new KeyboardEvent('keydown', {
-        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), cancelable: true
+        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), repeat: !!held,
+        cancelable: true
       });
       setTimeout(function () { page.onKeyDown(pressed); }, 0);
     },
@@ -406,7 +408,7 @@ mergeInto(LibraryManager.library, {
   },
 
   zorblat_press_key__deps: ['$zorblatPage'],
-  zorblat_press_key: function (key, shift) { zorblatPage.pressKey(UTF8ToString(key), shift); },
+  zorblat_press_key: function (key, shift, held) { zorblatPage.pressKey(UTF8ToString(key), shift, held); },
 
   zorblat_announce: function (words) {
     var region = document.getElementById('announcer');
