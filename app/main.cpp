@@ -25,7 +25,9 @@
 #include "app/printable.h"
 #include "app/recording.h"
 #include "core/picture_paths.h"
+#include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
+#include "platform/qt/game_controllers.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
@@ -160,6 +162,10 @@ int run(int argc, char* argv[]) {
         });
     }
     window.start();
+    // A controller's buttons enter as keys on the keyboard's way in, so that
+    // a recording holds them and a played-back game hears them as keys.
+    platform::qt::device_input pad_keys(window);
+    const platform::qt::game_controllers controllers(pad_keys);
     const int status = QApplication::exec();
     if (recorder) {
         recorder->write_pending();

@@ -7,7 +7,7 @@
 # the one apt-get line to run and stops.
 set -eu
 
-play_packages="cmake g++ make qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2"
+play_packages="cmake g++ make qt6-base-dev qt6-wayland libsdl2-dev fonts-dejavu-core fonts-liberation2"
 test_packages="$play_packages libgtest-dev xvfb xauth xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
     openbox weston mutter orca speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev man-db lintian clang-format git locales
