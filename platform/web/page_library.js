@@ -193,6 +193,38 @@ mergeInto(LibraryManager.library, {
       setTimeout(function () { page.onKeyDown(pressed); }, 0);
     },
 
+    // ---- game controllers: read every animation frame while one is
+    // connected; the game's side makes keys of what they hold.
+    readingPads: false,
+    watchPads: function () {
+      var page = zorblatPage;
+      if (page.readingPads || page.ended) return;
+      page.readingPads = true;
+      requestAnimationFrame(page.readPads);
+    },
+    readPads: function () {
+      var page = zorblatPage;
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      var held = 0, x = 0, y = 0, any = false;
+      for (var i = 0; i < pads.length; i++) {
+        var pad = pads[i];
+        // Only the standard layout says which button is which.
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        any = true;
+        for (var b = 0; b < pad.buttons.length && b < 17; b++) {
+          if (pad.buttons[b].pressed) held |= 1 << b;
+        }
+        if (pad.axes.length > 1) {
+          if (Math.abs(pad.axes[0]) > Math.abs(x)) x = pad.axes[0];
+          if (Math.abs(pad.axes[1]) > Math.abs(y)) y = pad.axes[1];
+        }
+      }
+      if (page.ended) any = false;
+      else page.call(function () { _zorblat_pad(held, x, y, performance.now(), page.box ? 1 : 0); });
+      if (any) requestAnimationFrame(page.readPads);
+      else page.readingPads = false;
+    },
+
     // ---- the end-of-game dialog
     // The box's key rules are the game's side's: it answers, or moves the focus, or neither.
     boxKey: function (e) {
@@ -574,6 +606,8 @@ mergeInto(LibraryManager.library, {
     page.firstFrame = performance.now();
     page.beat();
     requestAnimationFrame(page.frame);
+    window.addEventListener('gamepadconnected', page.watchPads);
+    if (navigator.getGamepads && [].some.call(navigator.getGamepads(), function (p) { return p; })) page.watchPads();
     if (Module.onGameStarted) Module.onGameStarted();
   },
 });
