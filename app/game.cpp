@@ -15,10 +15,13 @@
 
 namespace app {
 
-game::game(platform::window& window, platform::program& program, platform::random_source& random)
-    : window_(window), program_(program), random_(random), pictures_(program.directory()) {
+game::game(platform::window& window, platform::program& program, platform::random_source& random,
+           platform::settings* store)
+    : window_(window), program_(program), random_(random), pictures_(program.directory()), kept_(store) {
     build_controls();
     build_menus();
+    take_kept_choices();
+    hear_by(nullptr);
     context_ = std::make_unique<core::context>(core::context{state, *Image1, enemy, *Label1, Label2, *Label3, *Label5,
                                                              window_.drawing(), random_, program_, pictures_, *this});
     window_.on_key_down([this](std::int16_t key, std::int16_t shift) { key_down(key, shift); });
@@ -70,6 +73,14 @@ void game::build_menus() {
     // What a screen reader makes of them: the hit points one choice, Pause on or off.
     for (platform::menu_item* item : hit_point_items) item->set_kind(platform::item_kind::choice);
     pause->set_kind(platform::item_kind::toggle);
+    for (platform::menu_item* item : {speed_normal, speed_slower, speed_slowest}) {
+        item->set_kind(platform::item_kind::choice);
+    }
+    pause_when_left->set_kind(platform::item_kind::toggle);
+    sound_on->set_kind(platform::item_kind::toggle);
+    for (platform::menu_item* item : {volume_loud, volume_medium, volume_soft}) {
+        item->set_kind(platform::item_kind::choice);
+    }
 }
 
 platform::menu_item* game::item_of(const menu_entry& row) const {
@@ -135,6 +146,8 @@ void game::click_about() {
     about_form->show();
     window_.announce(core::form_spoken(layout::about_form()));
 }
+
+void game::click_keys() { window_.choose_keys(); }
 
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }

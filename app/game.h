@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kept_choices.h"
+#include "app/sound_settings.h"
 #include "core/context.h"
 #include "core/game_state.h"
 #include "core/picture_paths.h"
@@ -26,7 +28,10 @@ class game final : public core::game_flow {
 public:
     // Builds every control and runs the Initialize event (set-up); the caller
     // shows the window afterwards.
-    game(platform::window& window, platform::program& program, platform::random_source& random);
+    // The player's choices are read from the store and kept there; with
+    // none, the game plays on the defaults and keeps nothing.
+    game(platform::window& window, platform::program& program, platform::random_source& random,
+         platform::settings* store = nullptr);
     game(const game&) = delete;
     game& operator=(const game&) = delete;
 
@@ -38,6 +43,16 @@ public:
     void click_exit();
     void click_thisgame();
     void click_about();
+    // The Settings menu.
+    void click_speed_normal();
+    void click_speed_slower();
+    void click_speed_slowest();
+    void click_pause_when_left();
+    void click_sound();
+    void click_volume_loud();
+    void click_volume_medium();
+    void click_volume_soft();
+    void click_keys();
     void timer1();
     void timer2();
     void timer3();
@@ -81,6 +96,18 @@ public:
     std::vector<platform::menu_item*> hit_point_items;
     platform::menu_item* pause = nullptr;
     platform::menu_item* exit_ = nullptr;
+    platform::menu_item* settings_menu = nullptr;
+    platform::menu_item* keys = nullptr;
+    platform::menu_item* speed_menu = nullptr;
+    platform::menu_item* speed_normal = nullptr;
+    platform::menu_item* speed_slower = nullptr;
+    platform::menu_item* speed_slowest = nullptr;
+    platform::menu_item* pause_when_left = nullptr;
+    platform::menu_item* sound_on = nullptr;
+    platform::menu_item* volume_menu = nullptr;
+    platform::menu_item* volume_loud = nullptr;
+    platform::menu_item* volume_medium = nullptr;
+    platform::menu_item* volume_soft = nullptr;
     platform::menu_item* menu_help = nullptr;
     platform::menu_item* thisgame = nullptr;
     platform::menu_item* about = nullptr;
@@ -88,6 +115,10 @@ public:
     platform::form* about_form = nullptr;
 
     core::context& procedures() { return *context_; }
+
+    // The sound the Settings menu's Sound and Volume choose for; with none
+    // (headless, the tools) they change only their ticks.
+    void hear_by(sound_settings* sound);
 
     // The menu items a click can name, by their names in app/menu_items.cpp;
     // null for others.
@@ -105,6 +136,10 @@ public:
 private:
     void build_controls();
     void build_menus();
+    // The choices kept from the last run, ticked and put in force.
+    void take_kept_choices();
+    void choose_speed(pace p);
+    void choose_volume(int percent);
     // Where the game keeps the item of a row.
     platform::menu_item* item_of(const menu_entry& row) const;
 
@@ -112,6 +147,8 @@ private:
     platform::program& program_;
     platform::random_source& random_;
     core::picture_paths pictures_;
+    kept_choices kept_;
+    sound_settings* sound_ = nullptr;
     std::unique_ptr<core::context> context_;
 };
 

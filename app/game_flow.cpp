@@ -37,6 +37,8 @@ void game::click_hit_point(std::size_t index) {
     resume_game(core::flag_true);
     set_up();
     window_.announce(core::new_game_spoken(state.hit_points));
+    // Next run the menu offers it first.
+    kept_.keep_hit_points(state.hit_points);
 }
 
 void game::click_pause() {

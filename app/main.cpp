@@ -24,14 +24,22 @@
 #include "app/playback.h"
 #include "app/printable.h"
 #include "app/recording.h"
+#include "app/sound_cues.h"
+#include "app/sound_settings.h"
+#include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
+#include "platform/common/key_settings.h"
 #include "platform/qt/game_controllers.h"
 #include "platform/qt/host_window.h"
+#include "platform/qt/keys_window.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_settings.h"
 #include "platform/qt/scale_limit.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/sdl_sound.h"
 #include "platform/qt/start_up_errors.h"
 
 namespace {
@@ -111,6 +119,19 @@ int run(int argc, char* argv[]) {
 
     platform::qt::host_window window({app::layout::caption, app::layout::client_width, app::layout::client_height,
                                       app::layout::screen_left, app::layout::screen_top, app::picture_rules()});
+    platform::qt::qt_settings settings;
+    platform::loaded_keys keys = platform::load_keys(settings);
+    if (!keys.problem.empty()) std::fprintf(stderr, "%s\n", keys.problem.c_str());
+    window.use_keys(keys.keys, [&window, &keys, &settings] {
+        platform::qt::keys_window chooser(&window, keys.keys, window.names());
+        if (chooser.exec() != QDialog::Accepted || chooser.chosen() == keys.keys) return;
+        keys.keys = chooser.chosen();
+        if (!platform::save_keys(settings, keys.keys)) {
+            std::fprintf(stderr,
+                         "zorblat: settings: the keys could not be saved in %s; they hold until the game ends\n",
+                         settings.file_name().toLocal8Bit().constData());
+        }
+    });
     platform::qt::qt_program program(core::first_picture());
     if (auto icon = window.pictures().read(program.directory() + '/' + core::first_picture())) {
         QApplication::setWindowIcon(QIcon(*icon));
@@ -142,10 +163,21 @@ int run(int argc, char* argv[]) {
     }
     platform::qt::end_on_signals_after(write_pending_event);
 
+    // The player's choices: a game played back takes the defaults, so that
+    // it is watched as it was played and changes none of them.
+    platform::settings* kept = played.fd >= 0 ? nullptr : &settings;
+    // The game is heard through a window of its own, outside the recording:
+    // nothing of it is recorded.
+    platform::qt::sdl_sound sound(program.directory(), app::cues::all, app::cues::file_suffix);
+    app::sound_settings sound_choice(settings, sound);
+    app::sound_watch heard(*seen_window, sound_choice);
+
     std::optional<app::game> zorblat;
-    window.gate().deliver([&] { zorblat.emplace(*seen_window, program, *random); });
+    window.gate().deliver([&] { zorblat.emplace(heard, program, *random, kept); });
     platform::qt::start_succeeded();
     if (window.gate().ended()) return 0;
+    heard.listen_to(*zorblat);
+    zorblat->hear_by(&sound_choice);
     if (recorder) recorder->names_from(*zorblat);
     std::optional<app::playback> player;
     if (played.fd >= 0) {

@@ -20,9 +20,10 @@ namespace app {
 class game;
 
 struct menu_entry {
-    std::string_view script_name;        // a click of it in a script: "click NAME"; empty for a menu that only opens
-    std::string_view caption;            // '&' marks its access key
-    std::string_view shortcut;           // empty or like "Ctrl+P"
+    std::string_view script_name;  // a click of it in a script: "click NAME"; empty for a menu that only opens, and
+                                   // for an item that leaves the game as it is (a Settings item): no script names it
+    std::string_view caption;      // '&' marks its access key
+    std::string_view shortcut;     // empty or like "Ctrl+P"
     platform::menu_item* game::*parent;  // the menu that holds it; null: the menu bar
     platform::menu_item* game::*item;    // where the game keeps it; null for a hit-point item
     void (game::*click)();               // its handler; null for a menu that only opens and a hit-point item
@@ -37,13 +38,17 @@ extern const std::span<const menu_entry> menu_entries;
 
 // A hit-point item's place among the hit-point items, in the table's order.
 std::size_t hit_point_index(const menu_entry& hit_point_item);
+// Whether the row is in the Settings menu: the player's choices of how the
+// game is played, which change nothing of a game. A recording leaves their
+// clicks out and a script cannot name them; the menu keys still can.
+bool is_setting(const menu_entry& row);
 // The row a script names, or null.
 const menu_entry* menu_entry_named(std::string_view script_name);
 // The script name of the item the game keeps there.
 std::string_view menu_script_name(platform::menu_item* game::*item);
 // The script names of the hit-point items, in the table's order.
 std::vector<std::string_view> hit_point_item_names();
-// The names a click may give, in the table's order, separated by ", ".
+// The names a script's click may give, in the table's order, separated by ", ".
 std::string menu_script_names();
 
 }  // namespace app

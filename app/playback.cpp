@@ -80,9 +80,6 @@ played_file open_played(const std::string& path) {
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         file.error = named(path) + "not a regular file; a recording is one";
-    } else if (status.st_size > most_played_bytes) {
-        file.error = named(path) + "larger than any recording (" + std::to_string(status.st_size) + " bytes; at most " +
-                     std::to_string(most_played_bytes) + ")";
     } else {
         script::line_reader reader(fd);
         std::string line;

@@ -25,9 +25,6 @@ namespace app {
 class counted_beats;
 class game;
 
-// The largest file played: some thirty hours of play, read through in well
-// under a second; a larger one is no recording of ours.
-inline constexpr long long most_played_bytes = 32LL << 20;
 // At most this many events run in one heartbeat, ticks apart: a real
 // recording has a few between two ticks, a file of clicks and no ticks
 // plays over many heartbeats and leaves the window answering.
@@ -51,8 +48,12 @@ private:
 };
 
 // The played file, checked through and open at its start: a regular file
-// (never waited on: a named pipe is refused), at most most_played_bytes,
-// every line of it the script's. Else fd is -1 and error the line saying why
+// (never waited on: a named pipe is refused), every line of it the script's.
+// Of any size: a game may be recorded for as long as it is played, and the
+// check streams the file as the play-back does, in the same memory (an
+// hour of play, some 10 MB, is checked in a tenth of a second or so); only a
+// line is bounded, by longest_line, which every line the recording writes keeps to. Else fd is -1 and error the line
+// saying why
 // ("zorblat: FILE: line N: ...").
 struct played_file {
     int fd = -1;

@@ -5,47 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/game.h"
+#include "app/line_reader.h"
+#include "app/menu_items.h"
 #include "app/printable.h"
 #include "app/script.h"
 
 namespace app {
-
-record_target open_record_target(const std::string& path, bool force) {
-    const std::string name = "zorblat: " + printable(path) + ": ";
-    constexpr int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    record_target target;
-    target.fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644);
-    if (target.fd >= 0) {
-        target.created = true;
-        return target;
-    }
-    if (errno == EEXIST && !force) {
-        target.error = name + "exists; give --force to write over it";
-        return target;
-    }
-    if (errno == EEXIST) target.fd = ::open(path.c_str(), flags);
-    struct stat status {};
-    // A pipe with no reader refuses a non-blocking open with ENXIO.
-    const bool not_regular = (target.fd < 0 && errno == ENXIO) ||
-                             (target.fd >= 0 && (::fstat(target.fd, &status) != 0 || !S_ISREG(status.st_mode)));
-    if (not_regular) {
-        if (target.fd >= 0) ::close(target.fd);
-        target.fd = -1;
-        target.error = name + "not a regular file; a recording goes to a new file or over a regular one";
-        return target;
-    }
-    if (target.fd < 0 || ::ftruncate(target.fd, 0) != 0) {
-        target.error = name + "cannot write: " + std::strerror(errno);
-        if (target.fd >= 0) ::close(target.fd);
-        target.fd = -1;
-    }
-    return target;
-}
 
 recording::recording(platform::window& inner, platform::random_source& source, int fd, std::string path)
     : window_between(inner), source_(source), fd_(fd), path_(std::move(path)) {}
@@ -55,10 +23,35 @@ recording::~recording() {
     ::close(fd_);
 }
 
+namespace {
+
+// A line of values ends once it holds this many bytes: with one more value
+// of the longest text a float takes (under 200 bytes; below 1, some 50), far
+// within the longest line a script may have.
+constexpr std::size_t random_line_bytes = 2048;
+static_assert(random_line_bytes + 256 < script::longest_line);
+
+}  // namespace
+
 float recording::next() {
-    const float value = source_.next();
-    drawn_.push_back(value);
-    return value;
+    if (next_ahead_ == ahead_count_) draw_ahead();
+    return ahead_[next_ahead_++];
+}
+
+void recording::draw_ahead() {
+    next_ahead_ = 0;
+    ahead_count_ = 0;
+    const std::size_t start = random_lines_.size();
+    random_lines_ += "random";
+    while (ahead_count_ < ahead_.size() && random_lines_.size() - start < random_line_bytes) {
+        const float value = source_.next();
+        ahead_[ahead_count_++] = value;
+        const std::string text = script::fraction_text(value);
+        random_lines_ += ' ';
+        // The script reads ".25" as "0.25": a byte less for each value.
+        random_lines_.append(text, text.starts_with("0.") ? 1 : 0);
+    }
+    random_lines_ += '\n';
 }
 
 platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const std::string& caption,
@@ -68,7 +61,10 @@ platform::menu_item& recording::add_menu_item(platform::menu_item* parent, const
     auto item = std::make_shared<platform::menu_item*>(nullptr);
     platform::menu_item& added =
         inner_.add_menu_item(parent, caption, shortcut, [this, item, click = std::move(on_click)] {
-            if (game_) begin("click " + std::string(game_->name_of(*item)));
+            // The Settings menu changes how the game is played, not the
+            // game: its clicks are no events of it.
+            const menu_entry* row = game_ ? menu_entry_named(game_->name_of(*item)) : nullptr;
+            if (row && !is_setting(*row)) begin("click " + std::string(row->script_name));
             click();
         });
     *item = &added;
@@ -110,12 +106,7 @@ void recording::begin(std::string line) {
 }
 
 std::string recording::text_of(int answer) const {
-    std::string text;
-    if (!drawn_.empty()) {
-        text += "random";
-        for (const float v : drawn_) text += ' ' + script::fraction_text(v);
-        text += '\n';
-    }
+    std::string text = random_lines_;
     if (answer != 0) text += answer == platform::answer_yes ? "answer yes\n" : "answer no\n";
     text += line_ + '\n';
     return text;
@@ -126,7 +117,7 @@ void recording::finish() {
     if (!failed_ && put(text_of(answer_))) whole_ += static_cast<off_t>(put_size_);
     put_size_ = 0;
     line_.clear();
-    drawn_.clear();
+    random_lines_.clear();
     answer_ = 0;
 }
 

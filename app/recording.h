@@ -2,11 +2,18 @@
 #pragma once
 // Recording a game as it is played: the replay script of everything the game
 // received. It stands between the game and the real window and random source,
-// and writes, for every event the game was given, the random values drawn
-// while it ran, how a box it opened was answered, and the event itself: a key
-// press, a menu click or a heartbeat ("tick"). Keys and clicks that never
-// reached the game (the menus' own keys, keys while the box is open) are not
-// written, as the game never saw them.
+// and writes, for every event the game was given, the random values it
+// draws (drawn ahead, below), how a box it opened was answered, and the event itself: a key press,
+// a menu click or a heartbeat ("tick"). Keys and clicks that never reached
+// the game (the menus' own keys, keys while the box is open) are not written,
+// as the game never saw them.
+//
+// Nearly every beat draws a few values, some nine tenths of the file. So that
+// an hour of play stays small, values are drawn from the source ahead, up to
+// values_a_line at once, and written as one "random" line before the event
+// that draws the first of them; each is written in the fewest digits that
+// read back as the same float, without the 0 before the point (".25"). The
+// file may end with values never drawn, which a replay leaves unused.
 //
 // The file holds whole events only, always. An event is written at its place
 // (just after the last whole one) once the next one begins, or when the
@@ -19,13 +26,15 @@
 // The window must count heartbeats rather than read the clock (each beat
 // exactly 1/64 s, none while the clock is held), as the headless game does.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <sys/types.h>
 
+#include "app/record_target.h"  // where the file comes from
 #include "app/window_between.h"
 #include "platform/platform.h"
 
@@ -33,16 +42,8 @@ namespace app {
 
 class game;
 
-// The record target, open for writing at its start: a new file, or with
-// force an existing regular file, emptied. Anything else (a named pipe, a
-// device, a folder) is refused without waiting on it; fd is then -1 and
-// error the line that says why.
-struct record_target {
-    int fd = -1;
-    bool created = false;  // a new file, to be removed if the start fails
-    std::string error;
-};
-record_target open_record_target(const std::string& path, bool force);
+// Values a "random" line holds at most: some 600 bytes of the game's draws.
+inline constexpr std::size_t values_a_line = 64;
 
 class recording final : public window_between, public platform::random_source {
 public:
@@ -80,6 +81,9 @@ private:
     // on a failure cuts the file back to its last whole event and says so.
     bool put(const std::string& text);
 
+    // Draws the next values ahead, and adds their line to the event under way.
+    void draw_ahead();
+
     platform::random_source& source_;
     int fd_;
     std::string path_;
@@ -89,9 +93,14 @@ private:
     off_t whole_ = 0;           // bytes of whole events in the file
     std::size_t put_size_ = 0;  // bytes of the event under way already in the file
     bool box_open_ = false;
-    std::string line_;          // the event under way, empty before the first
-    std::vector<float> drawn_;  // since it began
-    int answer_ = 0;            // of a box it opened, or 0
+    std::string line_;  // the event under way, empty before the first
+    // The values drawn ahead, the game's next draws from ahead_[next_ahead_]
+    // on, and the "random" lines of those drawn since the event began.
+    std::array<float, values_a_line> ahead_{};
+    std::size_t ahead_count_ = 0;
+    std::size_t next_ahead_ = 0;
+    std::string random_lines_;
+    int answer_ = 0;  // of a box it opened, or 0
 };
 
 }  // namespace app

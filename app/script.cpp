@@ -322,7 +322,8 @@ void parse_line(std::string_view line, parsed_line& out) {
         }
         e.kind = event_kind::tick;
     } else if (verb == "click") {
-        if (word_count != 2 || !app::menu_entry_named(rest) || !app::menu_entry_named(rest)->clickable()) {
+        const app::menu_entry* row = app::menu_entry_named(rest);
+        if (word_count != 2 || !row || !row->clickable() || app::is_setting(*row)) {
             out.error = "click needs one of " + app::menu_script_names();
             return;
         }

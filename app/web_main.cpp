@@ -11,8 +11,13 @@
 #include "app/layout.h"
 #include "app/pictures.h"
 #include "app/recording.h"
+#include "app/sound_cues.h"
+#include "app/sound_settings.h"
+#include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/web/page_program.h"
+#include "platform/web/page_settings.h"
+#include "platform/web/page_sound.h"
 #include "platform/web/page_window.h"
 
 namespace {
@@ -29,10 +34,17 @@ int main() {
     static std::optional<app::recording> recorder;
     static std::optional<app::game> zorblat;
     recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
+    // Heard outside the recording: nothing of the sound is recorded.
+    static platform::web::page_settings settings;
+    static platform::web::page_sound sound(app::cues::all, app::cues::file_suffix);
+    static app::sound_settings sound_choice(settings, sound);
+    static app::sound_watch heard(*recorder, sound_choice);
     // At the end the recording writes its last event, for the link to save it whole.
     window.on_program_end([] { recorder.reset(); });
-    window.deliver([] { zorblat.emplace(*recorder, program, *recorder); });
+    window.deliver([] { zorblat.emplace(heard, program, *recorder, &settings); });
     if (!zorblat) return 0;
+    heard.listen_to(*zorblat);
+    zorblat->hear_by(&sound_choice);
     recorder->names_from(*zorblat);
     window.start();
     return 0;

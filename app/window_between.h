@@ -38,6 +38,9 @@ public:
         return inner_.ask_yes_no(prompt, title);
     }
     void announce(const std::string& words) override { inner_.announce(words); }
+    void set_beats_per_second(int beats) override { inner_.set_beats_per_second(beats); }
+    void click_when_left(platform::menu_item* item) override { inner_.click_when_left(item); }
+    void choose_keys() override { inner_.choose_keys(); }
 
 protected:
     platform::window& inner_;

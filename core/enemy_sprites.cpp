@@ -3,6 +3,7 @@
 
 #include "core/arena.h"
 #include "core/firing.h"
+#include "core/line_of_sight.h"
 #include "core/picture_paths.h"
 #include "core/sprite_moves.h"
 
@@ -28,19 +29,12 @@ void ai_selectgraph(context& c, std::int16_t i) {
     ai_usersight(c, i);
 }
 
-// Exact float equality and strict comparisons: an enemy on the player's own
-// spot fires in neither test. Blocks in between do not matter.
 void ai_usersight(context& c, std::int16_t i) {
-    const auto direction = c.state.enemies[i].direction;
     const auto& me = *c.enemy[i];
     const auto& player = c.Image1;
-    if (me.left() == player.left()) {
-        if (me.top() > player.top() && direction == dir_up) ai_bulletactivate(c, i);
-        if (me.top() < player.top() && direction == dir_down) ai_bulletactivate(c, i);
-    }
-    if (me.top() == player.top()) {
-        if (me.left() > player.left() && direction == dir_left) ai_bulletactivate(c, i);
-        if (me.left() < player.left() && direction == dir_right) ai_bulletactivate(c, i);
+    // At most one of the four ways can hold, so the bullet is asked for once.
+    if (in_line_of_fire(me.left(), me.top(), c.state.enemies[i].direction, player.left(), player.top())) {
+        ai_bulletactivate(c, i);
     }
 }
 

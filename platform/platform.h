@@ -71,6 +71,9 @@ public:
     // A disabled item and its shortcut do nothing.
     virtual void set_enabled(bool on) = 0;
     virtual void set_kind(item_kind kind) = 0;
+    // The item its menu offers first, as it opens: the one an Enter takes
+    // at once, and marked so. One a menu at most.
+    virtual void set_offered(bool on) = 0;
 };
 
 // The window's persistent drawing surface, under every control.
@@ -153,7 +156,7 @@ struct label_layout {
     label_role role = label_role::text;
 };
 
-// A fixed-size tool window with a close button only, not shown in the taskbar.
+// A fixed-size window owned by the game window, with a close button only.
 struct form_layout {
     std::string caption;
     float width = 0;  // client area
@@ -194,8 +197,9 @@ inline constexpr std::int16_t special_base = 0x4000;
 inline constexpr std::int16_t last_code = 0x7fff;
 }  // namespace keys
 
-// The game window: a fixed-size tool window with a menu bar. Controls are
-// added while the window is built, before it first shows.
+// The game window: a fixed-size window with a menu bar, one that the
+// desktop's window switcher lists. Controls are added while the window is
+// built, before it first shows.
 class window {
 public:
     virtual ~window() = default;
@@ -221,6 +225,20 @@ public:
     // Says the words through the desktop's screen reader, if one listens, at
     // once and without taking the focus or showing anything.
     virtual void announce(const std::string& words) = 0;
+    // How many heartbeats a second of the player's time: 64, the game's own,
+    // or fewer for a slower game. Each beat is still 1/64 s of the game's
+    // time, so every timer fires after as many beats as ever.
+    virtual void set_beats_per_second(int beats) = 0;
+    // When the desktop gives the keyboard to another program's window, the
+    // item is clicked as the player clicks it, if it is enabled and not
+    // ticked; null: nothing is. The game's own windows (Help, About, the
+    // box) taking the keyboard is no leaving.
+    virtual void click_when_left(menu_item* item) = 0;
+    // Lets the player choose the keys of the actions (device_action): a
+    // window over the game, whose keys stay its own; the clock is held and no
+    // game event is delivered while it is open. What was chosen holds for
+    // the keys pressed afterwards, and the game never hears of it.
+    virtual void choose_keys() = 0;
 };
 
 class program {
@@ -252,9 +270,13 @@ public:
 class sound {
 public:
     virtual ~sound() = default;
-    // Plays the named cue as if from that place on the arena (twips). An
-    // unknown cue, or no sound device, is silence.
+    // Plays the named cue as if from that place, in twips from the one who
+    // hears it (the player): x < 0 on the left, y < 0 above. An unknown cue,
+    // or no sound device, is silence; a cue never waits for the device.
     virtual void play(std::string_view cue, float x, float y) = 0;
+    // The loudness of every cue from now on, 0 to 1. 0 also silences at once
+    // what still plays, and before any cue is heard no device is opened.
+    virtual void set_volume(float level) = 0;
 };
 
 // What a device beside the keyboard (a controller, a touch screen) asks of

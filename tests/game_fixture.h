@@ -20,7 +20,7 @@ inline void put(platform::sprite& s, place p) {
 }
 
 struct game_fixture : testing::Test {
-    fake::window window;
+    fake::window window{fake::logs::kept};  // the tests read what was drawn, loaded and shown
     fake::program program;
     fake::scripted_random random;
     app::game game{window, program, random};

@@ -228,6 +228,9 @@ public:
             window_between::add_menu_item(inner_parent, caption, shortcut, std::move(on_click)), caption, unticked));
         return *items_.back();
     }
+    void click_when_left(platform::menu_item* item) override {
+        window_between::click_when_left(item ? &static_cast<logged&>(*item).inner : nullptr);
+    }
     std::vector<std::string> unticked;
 
 private:
@@ -242,6 +245,7 @@ private:
         bool enabled() const override { return inner.enabled(); }
         void set_enabled(bool on) override { inner.set_enabled(on); }
         void set_kind(platform::item_kind kind) override { inner.set_kind(kind); }
+        void set_offered(bool on) override { inner.set_offered(on); }
         platform::menu_item& inner;
         std::string caption;
         std::vector<std::string>& log;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/line_reader.h"
+#include "app/playback.h"
 #include "app/printable.h"
 #include "app/recording.h"
 #include "app/script.h"
@@ -145,7 +147,7 @@ TEST(recording, a_long_random_game_replays_from_its_recording_to_the_same_state)
             }
         }
         live_trace = state_of(game);
-        EXPECT_GT(window.boxes.size(), 0U) << "the game should have ended a few times, each box answered Yes";
+        EXPECT_GT(window.boxes_shown, 0) << "the game should have ended a few times, each box answered Yes";
     }  // the recorder writes its last event and closes the file
     replay::session s;
     FILE* file = std::fopen(path, "r");
@@ -297,12 +299,78 @@ TEST(recording, the_event_that_opens_the_box_is_on_disk_before_the_box_shows) {
     }
 }
 
+// The file a game writes is always one it plays: whatever the values drawn,
+// every line stays within the longest a script may have, and the file
+// replays to the state the game ended in.
+TEST(recording, every_recording_plays_back_whatever_the_values_drawn) {
+    struct source_case {
+        const char* name;
+        std::function<float(std::mt19937&)> draw;
+    };
+    const source_case cases[] = {
+        {"the game's draws", [](std::mt19937& g) { return static_cast<float>(g() >> 8) / 16777216.0F; }},
+        // Just above the smallest normal float: the longest texts, some 48 bytes.
+        {"the longest texts",
+         [](std::mt19937& g) { return std::ldexp(1.0F + static_cast<float>(g() >> 9) / 8388608.0F, -126); }},
+        {"zeros", [](std::mt19937&) { return 0.0F; }},
+    };
+    for (const auto& c : cases) {
+        temporary_file file;
+        std::string live;
+        {
+            recorded_play p(file.fd, file.path);
+            file.fd = -1;
+            p.source.refill = [&] { return c.draw(p.generator); };
+            p.play(3000);
+            live = state_of(p.game);
+        }
+        const std::string text = file.text();
+        std::istringstream lines(text);
+        std::string line;
+        std::size_t longest = 0;
+        long values = 0;
+        replay::session s;
+        while (std::getline(lines, line)) {
+            longest = std::max(longest, line.size());
+            const auto parsed = script::parse_line(line);
+            ASSERT_EQ(parsed.kind, script::line_kind::event) << c.name << ": " << line.substr(0, 80);
+            values += static_cast<long>(parsed.parsed.values.size());
+            ASSERT_EQ(s.run(parsed.parsed), replay::outcome::ran) << c.name;
+        }
+        EXPECT_LE(longest, script::longest_line) << c.name;
+        EXPECT_EQ(state_of(s.game), live) << c.name;
+        EXPECT_GE(values, s.random.draws) << c.name << ": every draw is in the file";
+        const app::played_file played = app::open_played(file.path);
+        EXPECT_GE(played.fd, 0) << c.name << ": " << played.error;
+        if (played.fd >= 0) ::close(played.fd);
+    }
+}
+
+// A game may be played, and so recorded, for any number of hours (some 10 MB
+// an hour): the play-back streams its file and takes one of any size.
+TEST(recording, a_file_far_larger_than_an_hour_of_play_is_played) {
+    temporary_file file;
+    std::string block;
+    while (block.size() < (1U << 20)) block += "random .5880145 .75715333 .6991087\ntick\nkey 39\ntick\n";
+    for (int i = 0; i < 48; ++i) {  // 48 MB: more than four hours
+        ASSERT_EQ(::write(file.fd, block.data(), block.size()), static_cast<ssize_t>(block.size()));
+    }
+    const app::played_file played = app::open_played(file.path);
+    EXPECT_GE(played.fd, 0) << played.error;
+    if (played.fd >= 0) ::close(played.fd);
+}
+
 TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on) {
     char folder[] = "/tmp/zorblat-target-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string dir = folder;
     ::mkfifo((dir + "/pipe").c_str(), 0600);
     { std::ofstream((dir + "/old")) << "keep"; }
+    // Links: to nothing (a file in a missing folder, too), to a regular file, to themselves.
+    ::symlink("gone.zorblat", (dir + "/dangling").c_str());
+    ::symlink("no/such/folder/x", (dir + "/dangling_folder").c_str());
+    ::symlink("old", (dir + "/to_old").c_str());
+    ::symlink("loop", (dir + "/loop").c_str());
     struct target_case {
         std::string path;
         bool force;
@@ -313,8 +381,16 @@ TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on
         {dir + "/new", false, true, ""},
         {dir + "/old", false, false, "exists; give --force"},
         {dir + "/old", true, true, ""},
-        {dir + "/pipe", false, false, "exists"},
+        // Where force cannot help, the refusal says so rather than advise it.
+        {dir + "/pipe", false, false, "not a regular file"},
         {dir + "/pipe", true, false, "not a regular file"},
+        {dir + "/dangling", false, false, "a symbolic link to gone.zorblat, which does not exist"},
+        {dir + "/dangling", true, false, "a symbolic link to gone.zorblat, which does not exist"},
+        {dir + "/dangling_folder", true, false, "a symbolic link to no/such/folder/x, which does not exist"},
+        {dir + "/to_old", false, false, "exists; give --force"},
+        {dir + "/to_old", true, true, ""},
+        {dir + "/loop", false, false, "cannot write: Too many levels of symbolic links"},
+        {dir + "/loop", true, false, "cannot write: Too many levels of symbolic links"},
         {"/dev/null", true, false, "not a regular file"},
         {dir, true, false, "cannot write"},
         {dir + "/no/such/folder", false, false, "cannot write"},
@@ -330,8 +406,47 @@ TEST(recording, the_record_target_is_a_new_file_or_a_regular_one_never_waited_on
             ::close(target.fd);
         }
     }
-    for (const char* name : {"/new", "/old", "/pipe"}) ::unlink((dir + name).c_str());
+    struct stat made {};
+    EXPECT_NE(::lstat((dir + "/gone.zorblat").c_str(), &made), 0) << "a file was made through a dangling link";
+    for (const char* name : {"/new", "/old", "/pipe", "/dangling", "/dangling_folder", "/to_old", "/loop"}) {
+        ::unlink((dir + name).c_str());
+    }
     ::rmdir(folder);
+}
+
+// Two games recording one file would write over each other at their own
+// offsets, leaving holes of zeros that no play-back reads: the second is
+// refused, force or not, before a byte of the first's is lost.
+TEST(recording, a_file_being_recorded_is_refused_to_a_second_game_and_kept_whole) {
+    temporary_file file;
+    ::close(file.fd);
+    file.fd = -1;
+    const std::string path = file.path;
+    {
+        const auto first = app::open_record_target(path, true);
+        ASSERT_GE(first.fd, 0) << first.error;
+        recorded_play p(first.fd, file.path);
+        p.play(2000);
+        p.recorder.write_pending();
+        const std::string recorded = file.text();
+        ASSERT_GT(recorded.size(), 1000U);
+        for (const bool force : {false, true}) {
+            const auto second = app::open_record_target(path, force);
+            EXPECT_EQ(second.fd, -1) << force;
+            EXPECT_EQ(second.error, "zorblat: " + path + ": another game is recording into it; not written") << force;
+        }
+        EXPECT_EQ(file.text(), recorded) << "the refused game emptied the file";
+        p.play(2000);
+    }  // the first game's recording ends, and with it the lock
+    const std::string whole = file.text();
+    EXPECT_EQ(whole.find('\0'), std::string::npos);
+    EXPECT_EQ(whole.back(), '\n');
+    const auto again = app::open_record_target(path, true);
+    ASSERT_GE(again.fd, 0) << again.error;
+    struct stat status {};
+    ::fstat(again.fd, &status);
+    EXPECT_EQ(status.st_size, 0) << "written over once the first game ended";
+    ::close(again.fd);
 }
 
 TEST(recording, messages_show_outside_bytes_with_what_is_not_printable_escaped) {

@@ -8,10 +8,10 @@ namespace fake {
 
 void sprite::load_picture(const std::string& path) {
     ++load_count;
-    if (!recording) return;
-    loads.push_back(path);
+    if (recording) loads.push_back(path);
+    // In place: once its storage holds the longest name, a load allocates nothing.
     const auto slash = path.find_last_of('/');
-    picture = slash == std::string::npos ? path : path.substr(slash + 1);
+    picture.assign(path, slash == std::string::npos ? 0 : slash + 1);
 }
 
 void label::set_caption(std::string_view t) {
@@ -46,8 +46,11 @@ void surface::set_point(float x, float y, platform::rgb c) {
     y_sum += std::lround(y);
 }
 
+window::window(logs kept) : keeps_logs_(kept == logs::kept) { surface_.recording = keeps_logs_; }
+
 platform::sprite& window::add_sprite(bool builtin_picture) {
     sprites.push_back(std::make_unique<sprite>(builtin_picture));
+    sprites.back()->recording = keeps_logs_;
     return *sprites.back();
 }
 
@@ -92,8 +95,14 @@ void window::key(std::int16_t code, std::int16_t shift) {
 
 void window::on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) { key_handler_ = std::move(handler); }
 
+void window::announce(const std::string& words) {
+    if (keeps_logs_) announced.push_back(words);
+}
+
 int window::ask_yes_no(const std::string& prompt, const std::string& title) {
-    boxes.push_back({title, prompt, answer});
+    last_box = {title, prompt, answer};
+    ++boxes_shown;
+    if (keeps_logs_) boxes.push_back(last_box);
     ++boxes_open;
     if (boxes_open > most_boxes_open) most_boxes_open = boxes_open;
     clock_.hold(true);
@@ -101,6 +110,10 @@ int window::ask_yes_no(const std::string& prompt, const std::string& title) {
     clock_.hold(false);
     --boxes_open;
     return answer;
+}
+
+void window::leave() {
+    if (left_item_ && left_item_->enabled() && !left_item_->checked()) left_item_->click();
 }
 
 menu_item& window::item(const std::string& caption_without_ampersand) {

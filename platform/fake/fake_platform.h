@@ -4,6 +4,12 @@
 // pictures, points, lines, timer intervals, menu states, windows shown) and
 // answers from a script (random values, the box's answer). Time moves only
 // when a test beats the clock.
+//
+// What grows with play (every picture load, point and line, box and
+// announcement) is logged only for a window made with logs::kept, as a test
+// that reads them asks; otherwise only counts, sums and the last values are
+// kept, so that the replay tool and the soak run for any number of simulated
+// hours in the same memory.
 
 #include <cstdint>
 #include <deque>
@@ -16,6 +22,8 @@
 #include "platform/platform.h"
 
 namespace fake {
+
+enum class logs { dropped, kept };
 
 class sprite final : public platform::sprite {
 public:
@@ -30,10 +38,10 @@ public:
 
     float w = 480;  // the size of a 32 x 32 picture
     float h = 480;
-    std::string picture;             // file name without its folder, "builtin", or "" for none
+    std::string picture;             // the last file shown, without its folder; "builtin", or "" for none
     std::vector<std::string> loads;  // every path read, in order, while recording
     long load_count = 0;             // every read, recorded or not
-    bool recording = true;
+    bool recording = false;          // a window with logs::kept sets it
 
 private:
     float left_ = 0;
@@ -62,6 +70,7 @@ public:
     bool enabled() const override { return enabled_; }
     void set_enabled(bool on) override { enabled_ = on; }
     void set_kind(platform::item_kind k) override { kind = k; }
+    void set_offered(bool on) override { offered = on; }
     // What a click from the menu does: nothing while disabled.
     void click() const;
     std::function<void()>* after_handler = nullptr;
@@ -71,6 +80,7 @@ public:
     std::string shortcut;
     std::function<void()> on_click;
     platform::item_kind kind = platform::item_kind::command;
+    bool offered = false;
 
 private:
     bool checked_ = false;
@@ -96,8 +106,8 @@ public:
 
     platform::rgb back{};
     int clears = 0;
-    // Since the last clear, while recording.
-    bool recording = true;
+    // Since the last clear, while recording (a window with logs::kept sets it).
+    bool recording = false;
     std::vector<line_op> lines;
     std::vector<point_op> points;
     // Since start-up: the set-point operations that painted white and all
@@ -131,6 +141,7 @@ struct block_record {
 
 class window final : public platform::window {
 public:
+    explicit window(logs kept = logs::dropped);
     platform::surface& drawing() override { return surface_; }
     platform::sprite& add_sprite(bool builtin_picture) override;
     platform::label& add_label(const platform::label_layout& design) override;
@@ -141,9 +152,16 @@ public:
     platform::form& add_form(const platform::form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
-    void announce(const std::string& words) override { announced.push_back(words); }
+    void announce(const std::string& words) override;
+    void set_beats_per_second(int beats) override { beats_per_second = beats; }
+    void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
+    void choose_keys() override { ++keys_chosen; }
 
     // Test side.
+    // The desktop gives the keyboard to another program's window.
+    void leave();
+    // What the game asked for; the beats stay 1/64 s of the game's time.
+    int beats_per_second = 64;
     void key(std::int16_t code, std::int16_t shift = 0);
     // One heartbeat: time advances 1/64 s and every due timer fires once.
     void beat() { clock_.beat(clock_.now() + platform::clock::beat_period); }
@@ -165,19 +183,25 @@ public:
     // The box: every box answers with `answer`; `on_box` runs while it is open.
     int answer = platform::answer_yes;
     std::function<void()> on_box;
-    std::vector<box_record> boxes;
+    box_record last_box{};          // the box shown last, or open now
+    long boxes_shown = 0;           // since start-up
+    std::vector<box_record> boxes;  // every one, with logs kept
     int boxes_open = 0;
     int most_boxes_open = 0;
-    // Every announcement, in order. The labels whose changes are announced
-    // (design.announced) are heard through the platform's own labels, not here.
+    // Every announcement, in order, with logs kept. The labels whose changes
+    // are announced (design.announced) are heard through the platform's own
+    // labels, not here.
     std::vector<std::string> announced;
+    int keys_chosen = 0;  // how often the player was let choose the keys
     long captions() const;
     long picture_loads() const;
 
 private:
+    bool keeps_logs_;
     surface surface_;
     platform::clock clock_;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    menu_item* left_item_ = nullptr;
 };
 
 class program final : public platform::program {

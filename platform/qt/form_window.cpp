@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/common/units.h"
+#include "platform/qt/form_places.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/own_size_keeper.h"
 #include "platform/qt/own_title_bar.h"
@@ -44,6 +45,7 @@ void form_window::use_own_title_bar() {
 void form_window::show() {
     if (isVisible()) return;
     if (!built_) {
+        place_beside_owner(*this);
         for (const auto& l : design_.labels) new label_widget(text_area_, l);
         built_ = true;
     }

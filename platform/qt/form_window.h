@@ -2,9 +2,9 @@
 #pragma once
 // A small text window: a fixed-size window owned by the game window, shown
 // without blocking. Its close button hides it. It is an ordinary window
-// rather than a utility one, and has no place of its own, so that the desktop
-// places it: mutter leaves a utility window wherever the program put it, which
-// is the screen's top-left corner, over the game's menu bar.
+// rather than a utility one: mutter leaves a utility window wherever the
+// program put it, which is the screen's top-left corner, over the game's menu
+// bar. It opens beside the game window (form_places).
 
 #include <functional>
 

@@ -55,10 +55,19 @@ void heartbeat::beat() {
     arm();
 }
 
-// The next deadline after now; a beat that came late skips the deadlines it missed.
+void heartbeat::set_rate(int beats_per_second) {
+    rate_ = beats_per_second > 0 ? beats_per_second : 64;
+    if (started_ != 0) arm();
+}
+
+// The next deadline after now; a beat that came late skips the deadlines it
+// missed. A deadline is rounded up to the nanosecond, never down, so that
+// k beats at a slower rate are never short of k beats of the game's time.
 void heartbeat::arm() {
+    constexpr clock::nanoseconds second = 1'000'000'000;
     const clock::nanoseconds t = now();
-    deadline_ = (t / clock::beat_period + 1) * clock::beat_period;
+    const clock::nanoseconds k = t * rate_ / second + 1;
+    deadline_ = (k * second + rate_ - 1) / rate_;
     if (timer_fd_ >= 0) {
         const clock::nanoseconds at = started_ + deadline_;
         itimerspec when{};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 64 Hz heartbeat: a single-shot timer re-armed to the next deadline
-// k x 15.625 ms on the monotonic clock, so the beats never drift.
+// k x 15.625 ms on the monotonic clock, so the beats never drift. A slower
+// game beats fewer times a second, at deadlines k / rate s.
 //
 // The deadline is kept to the nanosecond by a timerfd on CLOCK_MONOTONIC,
 // armed at the absolute deadline and watched by the event loop: a Qt timer
@@ -30,6 +31,10 @@ public:
     heartbeat& operator=(const heartbeat&) = delete;
     void start();
     clock::nanoseconds now() const;
+    // Beats a second from the next deadline on; 64 at first.
+    void set_rate(int beats_per_second);
+    int rate() const { return rate_; }
+    bool started() const { return started_ != 0; }
 
 private:
     void beat();
@@ -39,6 +44,7 @@ private:
     pace_log pace_;
     clock::nanoseconds started_ = 0;   // CLOCK_MONOTONIC at start()
     clock::nanoseconds deadline_ = 0;  // since start()
+    int rate_ = 64;
     int timer_fd_ = -1;
     std::unique_ptr<QSocketNotifier> fired_;
     QTimer timer_;  // where there is no timerfd

@@ -24,6 +24,7 @@
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/device_input.h"
 #include "platform/qt/key_table.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/menu_action.h"
@@ -54,7 +55,7 @@ void make_room_for_title(QMessageBox& box) {
 }  // namespace
 
 host_window::host_window(const window_layout& design)
-    : QMainWindow(nullptr, close_button_only(Qt::Tool)),
+    : QMainWindow(nullptr, close_and_minimise()),
       gate_([this] {
           if (watch_loop_) watch_loop_->quit();
           for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -63,7 +64,7 @@ host_window::host_window(const window_layout& design)
       heartbeat_(clock_, [this](clock::nanoseconds t) { heartbeat_at(t); }),
       pictures_(design.pictures) {
     setWindowTitle(QString::fromUtf8(design.caption));
-    // A tool window does not end the application when closed unless told to.
+    // Closing it ends the application even while Help or About is open.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new drawing_surface(this, to_pixels(design.client_width), to_pixels(design.client_height));
@@ -72,6 +73,8 @@ host_window::host_window(const window_layout& design)
     announcer_ = new announcer(this);
     move(to_pixels(design.screen_left), to_pixels(design.screen_top));
     if (wants_own_title_bar(QGuiApplication::platformName())) use_own_title_bar();
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                     [this](Qt::ApplicationState state) { application_state(state); });
 }
 
 void host_window::use_own_title_bar() {
@@ -264,7 +267,33 @@ void host_window::start() {
 }
 
 void host_window::heartbeat_at(clock::nanoseconds t) {
-    gate_.deliver([&] { clock_.beat(t); });
+    gate_.deliver([&] { clock_.beat(game_time(t)); });
+}
+
+clock::nanoseconds host_window::game_time(clock::nanoseconds t) const {
+    constexpr int own_rate = 64;
+    return game_time_then_ + (t - paced_since_) * heartbeat_.rate() / own_rate;
+}
+
+void host_window::set_beats_per_second(int beats) {
+    if (!heartbeat_.started()) {
+        heartbeat_.set_rate(beats);
+        return;
+    }
+    const clock::nanoseconds t = heartbeat_.now();
+    game_time_then_ = game_time(t);
+    paced_since_ = t;
+    heartbeat_.set_rate(beats);
+}
+
+void host_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<menu_action*>(item); }
+
+void host_window::application_state(Qt::ApplicationState state) {
+    const bool active = state == Qt::ApplicationActive;
+    const bool leaving = was_active_ && !active;
+    was_active_ = active;
+    if (!leaving || !left_item_ || exit_item_ || !left_item_->enabled() || left_item_->checked()) return;
+    left_item_->action()->trigger();
 }
 
 QAction* host_window::find_action(const QString& caption) const {
@@ -289,11 +318,39 @@ void host_window::key_press(QKeyEvent* e) {
         if (ends_watching(e)) gate_.end();
         return;
     }
-    // A menu's shortcut belongs to the menu even while the item is disabled.
+    // A menu's shortcut belongs to the menu even while the item is disabled,
+    // whatever the player chose for the keys it is made of.
     if (is_menu_shortcut(e) || !key_handler_) return;
-    const std::int16_t key = virtual_key(e->key());
+    names_.learn(*e);
+    std::int16_t key = virtual_key(e->key());
     const std::int16_t shift = shift_state(static_cast<int>(e->modifiers()));
+    if (keys_) {
+        const platform::key_place* place = platform::place_of_x11(static_cast<int>(e->nativeScanCode()));
+        if (const std::optional<platform::device_action> action = keys_->action_at(place)) {
+            if (*action == platform::device_action::pause) {
+                // Pause is its item's, through its shortcut, as a device's is.
+                device_input(*this).press(*action, e->isAutoRepeat());
+                return;
+            }
+            // With the modifiers the player holds, as the key it stands for would be.
+            key = platform::key_for(*action).key;
+        }
+    }
     gate_.deliver([&] { key_handler_(key, shift); });
+}
+
+void host_window::choose_keys() {
+    if (!choose_keys_ || exit_item_) return;
+    // As while the box is open: the game waits for the player.
+    gate_.close(true);
+    box_open_ = true;
+    hold_clock();
+    choose_keys_();
+    box_open_ = false;
+    hold_clock();
+    gate_.close(false);
+    activateWindow();
+    setFocus();
 }
 
 // A key pressed in Help or About: as if pressed here. A menu's access key
@@ -362,14 +419,23 @@ void host_window::changeEvent(QEvent* e) {
 // A size the window did not ask for, from dragging its edge on Wayland: the
 // window goes back to its own once the compositor has settled, never while
 // it still has the window maximised (a frame of another size then would be
-// the protocol error the minimum size avoids).
+// the protocol error the minimum size avoids). A compositor that gives the
+// window again the size it last went back from insists, as mutter does for a
+// window tiled to half the screen (Super+Left), which Qt 6.4 does not report
+// as a state: that size is left as it is, the game drawn at its own size in
+// the top-left corner, rather than fought over four times a second.
 void host_window::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (title_bar_) title_bar_->setGeometry(0, 0, e->size().width(), title_bar_->sizeHint().height());
-    if (!own_size_.isValid() || e->size() == own_size_ || (windowState() & forced_sizes)) return;
+    if (!own_size_.isValid() || e->size() == own_size_ || e->size() == insisted_size_ ||
+        (windowState() & forced_sizes)) {
+        return;
+    }
     constexpr int settle_ms = 250;
     QTimer::singleShot(settle_ms, this, [this] {
-        if (size() != own_size_ && !(windowState() & forced_sizes)) resize(own_size_);
+        if (size() == own_size_ || (windowState() & forced_sizes)) return;
+        insisted_size_ = size();  // should the compositor give it again
+        resize(own_size_);
     });
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The toolkit's window that hosts the game's controls: a fixed-size tool
-// window with a menu bar whose client area is the drawing surface with every
-// control on it. It owns the clock of the six timers. It receives Qt's key
+// The toolkit's window that hosts the game's controls: a fixed-size window,
+// one the desktop's window switcher lists, with a menu bar whose client area
+// is the drawing surface with every control on it. It owns the clock of the six timers. It receives Qt's key
 // presses, menu clicks and heartbeats and only delivers them, through one
 // gate; what a key or a click does is decided by app::game's handlers.
 
@@ -15,11 +15,13 @@
 #include <QMainWindow>
 
 #include "platform/clock.h"
+#include "platform/common/key_choice.h"
 #include "platform/common/event_gate.h"
 #include "platform/platform.h"
 #include "platform/qt/destroyed_window.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/heartbeat.h"
+#include "platform/qt/key_names.h"
 #include "platform/qt/picture_files.h"
 
 class QEventLoop;
@@ -67,6 +69,25 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     void announce(const std::string& words) override;
+    // A slower game: the heartbeat comes less often, and the clock's time
+    // runs slower by as much, so that a timed game keeps its beats' count.
+    void set_beats_per_second(int beats) override;
+    // The application losing the keyboard to another program's window
+    // (Qt's application state no longer active) is leaving; Help, About and
+    // the box are windows of the application.
+    void click_when_left(platform::menu_item* item) override;
+    // Runs what use_keys gave, with the clock held and the gate shut.
+    void choose_keys() override;
+
+    // The player's keys: a key at a place they name reaches the game as its
+    // action's key. choose lets the player change them (the Keys window) and
+    // saves what was chosen; it runs while the game waits.
+    void use_keys(const platform::key_choice& keys, std::function<void()> choose) {
+        keys_ = &keys;
+        choose_keys_ = std::move(choose);
+    }
+    // What the layout prints on the keys pressed so far.
+    key_names& names() { return names_; }
 
     // What the program's end does once its windows are hidden: by default the
     // application quits with status 0.
@@ -119,6 +140,9 @@ private:
     void hold_clock();
     void shown_changed();
     void heartbeat_at(clock::nanoseconds t);
+    // The game's time at the heartbeat's time t.
+    clock::nanoseconds game_time(clock::nanoseconds t) const;
+    void application_state(Qt::ApplicationState state);
 
     event_gate gate_;
     platform::clock clock_;
@@ -132,14 +156,23 @@ private:
     std::vector<form_window*> forms_;  // children of the window
     own_title_bar* title_bar_ = nullptr;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
+    const platform::key_choice* keys_ = nullptr;
+    std::function<void()> choose_keys_;
+    key_names names_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;
     std::optional<exposure_watch> exposure_;
+    menu_action* left_item_ = nullptr;
+    bool was_active_ = false;
+    // Where the heartbeat's rate last changed, in its time and the game's.
+    clock::nanoseconds paced_since_ = 0;
+    clock::nanoseconds game_time_then_ = 0;
     bool box_open_ = false;
     bool minimised_ = false;  // or not shown
     bool exposed_ = true;
-    QSize own_size_;      // once started
-    int box_answer_ = 0;  // boxes answer themselves with it, unless 0
+    QSize own_size_;       // once started
+    QSize insisted_size_;  // the last size the window went back from: given again, it stays
+    int box_answer_ = 0;   // boxes answer themselves with it, unless 0
     int box_shown_ms_ = 0;
     std::vector<std::int16_t> ending_keys_;           // watching only
     QEventLoop* watch_loop_ = nullptr;                // a box's, while one shows as a recording plays

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/menu_action.h"
 
+#include <QMenu>
+#include <QTimer>
 #include <QVariant>
 
 #include "platform/qt/menu_item_accessible.h"
@@ -25,6 +27,29 @@ menu_action::~menu_action() {
 menu_action* menu_action::of(const QObject* action) {
     const QVariant item = action ? action->property(item_property) : QVariant();
     return item.isValid() ? static_cast<menu_action*>(item.value<void*>()) : nullptr;
+}
+
+void menu_action::set_offered(bool on) {
+    for (QObject* holder : action_->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu) continue;
+        if (on) {
+            menu->setDefaultAction(action_);
+        } else if (menu->defaultAction() == action_) {
+            menu->setDefaultAction(nullptr);
+        }
+        if (offering_) continue;
+        offering_ = true;
+        // After Qt has made the first item active, which it does as a menu
+        // opens from the keyboard.
+        QObject::connect(menu, &QMenu::aboutToShow, action_, [menu] {
+            QTimer::singleShot(0, menu, [menu] {
+                if (QAction* offered = menu->defaultAction(); offered && offered->isEnabled()) {
+                    menu->setActiveAction(offered);
+                }
+            });
+        });
+    }
 }
 
 // Only a ticked item is checkable, so an unticked one shows no empty box.

@@ -21,6 +21,8 @@ public:
     bool enabled() const override { return action_->isEnabled(); }
     void set_enabled(bool on) override { action_->setEnabled(on); }
     void set_kind(item_kind kind) override { kind_ = kind; }
+    // Its menu's default action (shown bold), and the active one as the menu opens.
+    void set_offered(bool on) override;
     item_kind kind() const { return kind_; }
     QAction* action() const { return action_; }
     // Puts the check mark back to the game's after Qt toggled it.
@@ -31,6 +33,7 @@ public:
 private:
     QPointer<QAction> action_;
     bool checked_ = false;
+    bool offering_ = false;
     item_kind kind_ = item_kind::command;
 };
 

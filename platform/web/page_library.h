@@ -36,6 +36,12 @@ int zorblat_setting_length(const char* name);
 void zorblat_setting_copy(const char* name, char* buffer, int size);
 // 1 when the value was kept, 0 when the browser would not keep it.
 int zorblat_setting_set(const char* name, const char* value);
+// The sound cues, file names one a line, fetched and decoded in the background.
+void zorblat_sound_load(const char* files);
+// Cue number n (in the order loaded) panned -1..1 at a playback rate; silence until decoded.
+void zorblat_sound_play(int cue, float pan, float rate);
+// The loudness of every cue, 0 to 1; 0 also stops what plays.
+void zorblat_sound_volume(float level);
 // A key press as the keyboard's (the browser's name of the key and the shift state; held: an
 // auto-repeat), delivered soon after.
 void zorblat_press_key(const char* key, int shift, int held);
@@ -62,4 +68,6 @@ void zorblat_show_end();
 // never drift, a late one skipping the deadlines it missed rather than
 // bursting) and its painting at each animation frame.
 void zorblat_start();
+// The heartbeat's pace: milliseconds from one beat to the next.
+void zorblat_set_pace(double period_ms);
 }

@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
     image: null,
     beatCost: 0,          // milliseconds of the main thread spent in heartbeats, and their count
     beatCount: 0,
+    audio: null,          // the AudioContext, started by the first key or tap
+    master: null,         // its gain: the volume
+    volume: 1,
+    cues: [],             // decoded AudioBuffers by cue number
+    playing: [],          // the sources still sounding
+    cuesPlayed: [],       // the last cues played, for the page's tests: {cue, pan, rate, state}
 
     el: function (id) { return document.getElementById(id); },
 
@@ -276,7 +282,7 @@ mergeInto(LibraryManager.library, {
     },
     paintCost: 0,
     deadline: 0,
-    beatMs: 0,            // the heartbeat's period, from the game
+    beatMs: 0,            // the heartbeat's period, from the game (longer for a slower game)
 
     // The recording as it stands, downloaded; the last one saved is let go at the next save.
     saved: null,
@@ -438,6 +444,67 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+
+  zorblat_sound_load__deps: ['$zorblatPage'],
+  zorblat_sound_load: function (files) {
+    var page = zorblatPage;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    page.audio = new Context();
+    page.master = page.audio.createGain();
+    page.master.gain.value = page.volume;
+    page.master.connect(page.audio.destination);
+    // Browsers let a page's audio start only from the player's own key or tap.
+    var start = function () { if (page.audio.state === 'suspended' && !document.hidden) page.audio.resume(); };
+    ['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+      document.addEventListener(type, start, true);
+    });
+    // A hidden page (minimised, or another tab) is silent.
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) page.audio.suspend(); else if (page.audio.state === 'suspended') page.audio.resume();
+    });
+    UTF8ToString(files).split('\n').filter(function (name) { return name; }).forEach(function (name, n) {
+      fetch(name)
+        .then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.arrayBuffer();
+        })
+        .then(function (bytes) { return page.audio.decodeAudioData(bytes); })
+        .then(function (buffer) { page.cues[n] = buffer; },
+              function (error) { console.warn('zorblat: no sound cue ' + name + ' beside the page: ' + error.message); });
+    });
+  },
+  zorblat_sound_play__deps: ['$zorblatPage'],
+  zorblat_sound_play: function (cue, pan, rate) {
+    var page = zorblatPage;
+    if (!page.audio || !page.cues[cue] || page.volume === 0) return;
+    page.cuesPlayed.push({ cue: cue, pan: pan, rate: rate, state: page.audio.state });
+    if (page.cuesPlayed.length > 64) page.cuesPlayed.shift();
+    if (page.audio.state !== 'running') return;
+    var source = page.audio.createBufferSource();
+    source.buffer = page.cues[cue];
+    source.playbackRate.value = rate;
+    var panner = new StereoPannerNode(page.audio, { pan: pan });
+    source.connect(panner).connect(page.master);
+    source.onended = function () {
+      panner.disconnect();
+      page.playing = page.playing.filter(function (s) { return s !== source; });
+    };
+    page.playing.push(source);
+    source.start();
+  },
+  zorblat_sound_volume__deps: ['$zorblatPage'],
+  zorblat_sound_volume: function (level) {
+    var page = zorblatPage;
+    page.volume = level;
+    if (page.master) page.master.gain.value = level;
+    if (level === 0) {
+      page.playing.forEach(function (source) { source.stop(); });
+      page.playing = [];
+    }
+  },
+  zorblat_set_pace__deps: ['$zorblatPage'],
+  zorblat_set_pace: function (periodMs) { zorblatPage.beatMs = periodMs; },
 
   zorblat_press_key__deps: ['$zorblatPage'],
   zorblat_press_key: function (key, shift, held) { zorblatPage.pressKey(UTF8ToString(key), shift, held); },

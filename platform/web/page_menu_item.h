@@ -26,6 +26,8 @@ public:
     // The page marks an item that has a check mark as a menuitemcheckbox;
     // it does not yet tell a choice from a toggle.
     void set_kind(item_kind /*kind*/) override {}
+    // The page's menus do not yet mark or move to an item of their own.
+    void set_offered(bool /*on*/) override {}
     // A click from the menu or its shortcut: nothing while disabled.
     void click() const {
         if (enabled_ && on_click_) on_click_();

@@ -26,6 +26,11 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*)
     return EM_FALSE;
 }
 
+EM_BOOL window_blurred(int, const EmscriptenFocusEvent*, void*) {
+    if (the_window) the_window->left();
+    return EM_FALSE;
+}
+
 }  // namespace
 
 namespace {
@@ -112,6 +117,8 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
     return answer == answer_yes ? answer_yes : answer_no;
 }
 
+void page_window::choose_keys() {}
+
 void page_window::deliver(const std::function<void()>& handler) {
     if (gate_.deliver(handler)) announcer_.flush();
 }
@@ -120,6 +127,7 @@ void page_window::end() { gate_.end(); }
 
 void page_window::start() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, window_blurred);
     EmscriptenVisibilityChangeEvent state{};
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) set_hidden(state.hidden != 0);
     paint();
@@ -157,6 +165,17 @@ void page_window::heartbeat() {
 void page_window::set_hidden(bool hidden) {
     hidden_ = hidden;
     hold_clock();
+}
+
+void page_window::set_beats_per_second(int beats) {
+    if (beats > 0) zorblat_set_pace(1000.0 / beats);
+}
+
+void page_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<const page_menu_item*>(item); }
+
+void page_window::left() {
+    if (!left_item_ || !left_item_->enabled() || left_item_->checked()) return;
+    deliver([this] { left_item_->click(); });
 }
 
 void page_window::paint() { surface_.paint(); }

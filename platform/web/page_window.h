@@ -60,6 +60,11 @@ public:
     int ask_yes_no(const std::string& prompt, const std::string& title) override;
     // Through the page's live region, once the event under way is over.
     void announce(const std::string& words) override { announcer_.say(words); }
+    void set_beats_per_second(int beats) override;
+    // The page losing the keyboard (its window's blur) is leaving.
+    void click_when_left(platform::menu_item* item) override;
+    // The page's Keys panel (page_library.js), over the arena.
+    void choose_keys() override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
@@ -80,6 +85,7 @@ public:
     void menu_click(int item);
     void heartbeat();
     void set_hidden(bool hidden);
+    void left();
     void paint();
     long long beats() const { return beats_.beats(); }
 
@@ -96,6 +102,7 @@ private:
     std::vector<std::unique_ptr<page_panel>> panels_;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_;
+    const page_menu_item* left_item_ = nullptr;
     event_gate gate_;
     bool box_open_ = false;
     double box_opened_ms_ = 0;  // on the page's clock

@@ -4,7 +4,8 @@
 # (ZORBLAT_E2E_COMPOSITOR=mutter, GNOME's, or weston), played with real keys:
 # a game started from the menu; the arrows reach it, and still do with Help
 # or About open, though the compositor gives those the keyboard; the menu's
-# keys work from them; minimised (mutter's Super+H) the game is held; the
+# keys work from them; minimised (mutter's Super+H) the game is held; tiled
+# (mutter's Super+Left) it keeps the size it is given and goes on; the
 # end-of-game box answers its keys; Ctrl+X ends the program with status 0. A
 # scale factor the game cannot be drawn at is refused before it starts.
 # Which keys the game received, its own recording says.
@@ -30,6 +31,45 @@ for scale in QT_SCALE_FACTOR=99999 QT_SCALE_FACTOR=0 QT_SCREEN_SCALE_FACTORS=100
 done
 
 start_wayland_game
+
+# --- tiled to half the screen (Super+Left, Super+Right), the window keeps the
+# size mutter gives it rather than fighting back, which shows as the window
+# changing size about four times a second; the keys still reach the game;
+# Super+Down gives it back its own size. Before a game starts, so that no box
+# opens meanwhile.
+if [ "$compositor" = mutter ]; then
+    # Where a window tiled to the left half spreads beyond the game's own size.
+    beyond_own() { region "$1" 140 300 360 400; }
+    # Polls screenshots for up to 5 s until that area shows as on NAME (or, with !, not).
+    wait_for_area() {
+        for _ in $(seq 25); do
+            screenshot now
+            if [ "$1" = ! ]; then
+                [ "$(beyond_own now)" != "$(beyond_own "$2")" ] && return
+            else
+                [ "$(beyond_own now)" = "$(beyond_own "$1")" ] && return
+            fi
+            sleep 0.2
+        done
+        return 1
+    }
+    screenshot untiled
+    type_keys super+Left
+    wait_for_area ! untiled || fail "Super+Left did not tile the window"
+    for tile in super+Left super+Right; do
+        [ "$tile" = super+Left ] || type_keys "$tile"
+        sleep 1.5 # one go back to its own size, the next given size kept
+        screenshot tiled_0
+        for i in 1 2 3 4 5; do
+            sleep 0.1
+            screenshot "tiled_$i"
+            [ "$(beyond_own "tiled_$i")" = "$(beyond_own tiled_0)" ] || fail "the window changes size once tiled ($tile)"
+        done
+    done
+    expect_received "Left" "key 37"
+    type_keys super+Down
+    wait_for_area untiled || fail "Super+Down left the window tiled"
+fi
 
 # --- a game from the menu by keys, and the arrows reach it
 expect_received "$(menu_keys three)" "click three"

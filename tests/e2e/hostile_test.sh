@@ -91,9 +91,12 @@ grep -q '^tick' "$work_dir/scaled.zorblat" || fail "QT_SCALE_FACTOR=8: no heartb
 # --- scarce resources: a thread, descriptors or memory that run short are
 # said as such, in one line, status 1, at once; never a hang, never GLib's
 # abort, never the display blamed; the recording's new file is removed.
-# (The sanitizers reserve more address space than any of these limits.)
+# (The sanitizers reserve more address space than any of these limits. Below
+# about 85 MB the loader itself cannot map the program's libraries, SDL's
+# among them, and fails before the program runs: 90 MB is the least the
+# program's own start-up sees run short.)
 limits=("-n 4" "-n 6" "-n 8")
-ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 80000")
+ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 90000")
 for limit in "${limits[@]}"; do
     # Only 0, 1 and 2 open, as from a terminal, whatever this shell inherited.
     # shellcheck disable=SC2016

@@ -50,12 +50,16 @@ printf 'tick\nkey 40\n\xc2\x9b2J\x9bbad\n' >c1
 head -c 4097 /dev/zero | tr '\0' '#' >long
 refused 2 'pipe: not a regular file' --play pipe
 refused 2 'pipe: not a regular file' --record pipe --force
-refused 2 'pipe: exists' --record pipe
+refused 2 'pipe: not a regular file' --record pipe
+# A link to nothing: no file is made where it points, force or not.
+ln -s gone/game.zorblat dangling
+for force in "" --force; do
+    refused 2 '^zorblat: dangling: a symbolic link to gone/game.zorblat, which does not exist' --record dangling $force
+done
 refused 2 'folder: not a regular file' --play folder
 refused 2 '/dev/zero: not a regular file' --play /dev/zero
 refused 2 '/dev/null: not a regular file' --record /dev/null --force
-refused 2 'sparse: larger than any recording' --play sparse
-refused 2 'huge: larger than any recording' --play huge
+refused 2 'sparse: line 1: longer than any event' --play sparse
 refused 2 'long: line 1: longer than any event' --play long
 refused 2 '^zorblat: c1: line 3: unknown event: \\xc2\\x9b2J\\x9bbad$' --play c1
 LC_ALL=C grep -q "$(printf '[\x80-\x9f]')" err && fail "a C1 byte reached the terminal raw"
@@ -63,7 +67,7 @@ LC_ALL=C grep -q "$(printf '[\x80-\x9f]')" err && fail "a C1 byte reached the te
 for _ in 1 2; do
     refused 1 'no X11 or Wayland display' --record new.zorblat -platform xcb -display :77
 done
-rm -f pipe sparse huge c1 long
+rm -f pipe sparse c1 long dangling
 rmdir folder
 
 start_x
@@ -77,6 +81,22 @@ keys Left space
 keys ctrl+x
 expect_exit 0
 "$replay" <closed.zorblat >/dev/null || fail "the recording with stderr closed does not replay: $(head -n 3 closed.zorblat)"
+
+# --- a file another game is recording into: refused, force or not, and the
+# first game's recording stays whole
+start_game --record first.zorblat
+menu_item three
+keys Left space
+sleep 0.5
+for force in "" --force; do
+    refused 2 '^zorblat: first.zorblat: another game is recording into it; not written$' --record first.zorblat $force
+done
+keys Right space
+sleep 0.5
+keys ctrl+x
+expect_exit 0
+"$replay" <first.zorblat >/dev/null || fail "the first game's recording does not replay: $(head -c 300 first.zorblat)"
+[ "$(tr -d '\0' <first.zorblat | wc -c)" -eq "$(wc -c <first.zorblat)" ] || fail "the first game's recording holds NUL bytes"
 
 # Plays a game with 3 hit points for a second; the recording replays to its
 # last whole event, one trace line for each of its lines and the start.
@@ -118,6 +138,16 @@ for signal in TERM INT HUP; do
     expect_exit $((128 + $(kill -l "$signal")))
     replays_whole "$signal.zorblat"
 done
+
+# --- a file of any size plays, streamed: 35 MB, more than three hours of
+# play, shows its game in the window as a short one does
+start_game --play huge
+sleep 1
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$game_pid/status")
+ldd "$game_binary" | grep -q libasan || [ "$rss" -lt 200000 ] || fail "a play-back of 35 MB holds $rss kB"
+keys Escape
+expect_exit 0
+rm -f huge
 
 # --- a play-back's box: Escape ends it at once
 start_game --play "$scenarios/lost_game.script"

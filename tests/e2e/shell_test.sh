@@ -17,7 +17,10 @@ screenshot start
 [ "$(pixel start $((x0 + 33)) $((y0 + 150)))" = "0,0,255" ] || fail "arena frame"
 [ "$(pixel start $((x0 + 80)) $((y0 + 80)))" = "0,0,0" ] || fail "block"
 [ "$(pixel start $((x0 + 290)) $((y0 + 80)))" = "0,0,255" ] || fail "capture cell"
-grep -q . "$work_dir/stderr" && grep -v -e XDG_RUNTIME_DIR "$work_dir/stderr" | grep -q . && fail "stderr: $(cat "$work_dir/stderr")"
+# Without a sound device (none here) the game says so in one line, and nothing else.
+[ "$(grep -c '^zorblat: no sound: ' "$work_dir/stderr")" -le 1 ] || fail "more than one line of no sound"
+grep -q . "$work_dir/stderr" && grep -v -e XDG_RUNTIME_DIR -e '^zorblat: no sound: ' "$work_dir/stderr" | grep -q . &&
+    fail "stderr: $(cat "$work_dir/stderr")"
 label1() { region "$1" 110 16 $((x0 + 25)) $((y0 + 17)); }
 label3() { region "$1" 110 14 $((x0 + 34)) $((y0 + 4)); }
 

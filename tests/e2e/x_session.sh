@@ -7,6 +7,9 @@
 
 game_binary=${1:?usage: $0 path/to/zorblat}
 work_dir=$(mktemp -d)
+# The game's settings and data in the test's own folder, never the player's.
+export XDG_CONFIG_HOME="$work_dir/config" XDG_DATA_HOME="$work_dir/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 xvfb_pid=""
 game_pid=""
 wm_pid=""

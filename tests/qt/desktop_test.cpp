@@ -237,7 +237,7 @@ TEST(desktop, the_menus_shortcuts_and_access_keys_work_from_help_and_about) {
     EXPECT_EQ(w.exits, 2) << "the keys choose in the menu";
 }
 
-TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
+TEST(desktop, every_window_asks_for_a_title_and_a_close_button_and_only_the_game_window_to_minimise) {
     qt_support::qt_game g;
     g.window.start();
     g.window.find_action("This game.")->trigger();
@@ -247,12 +247,17 @@ TEST(desktop, every_window_asks_for_a_title_and_a_close_button_only) {
         if (w->isWindow()) windows.push_back(w);
     }
     ASSERT_EQ(windows.size(), 3U);
-    const auto only_close = [](const QWidget& w) {
+    const auto asks_for = [](const QWidget& w, Qt::WindowFlags buttons) {
         const Qt::WindowFlags f = w.windowFlags();
-        return (f & Qt::CustomizeWindowHint) && (f & Qt::WindowTitleHint) && (f & Qt::WindowCloseButtonHint) &&
-               !(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint));
+        const Qt::WindowFlags all = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint;
+        return (f & Qt::CustomizeWindowHint) && (f & Qt::WindowTitleHint) && (f & all) == buttons;
     };
-    for (auto* w : windows) EXPECT_TRUE(only_close(*w)) << w->windowTitle().toStdString();
+    const auto only_close = [&](const QWidget& w) { return asks_for(w, Qt::WindowCloseButtonHint); };
+    EXPECT_TRUE(asks_for(g.window, Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint));
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        EXPECT_TRUE(only_close(*windows[i])) << windows[i]->windowTitle().toStdString();
+    }
 
     // The end-of-game box too, and wide enough for its whole title where Qt
     // draws the title bar itself.
@@ -480,6 +485,33 @@ TEST(desktop, a_maximised_window_goes_back_to_its_own_size) {
     QTest::qWait(100);
     EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(w.size(), own);
+}
+
+// As on Wayland, where the window takes any size it is given (a minimum
+// only) and goes back to its own: a size given once (an edge dragged) is
+// undone; the same size given again after the window went back from it (a
+// compositor that tiles the window to half the screen) stays, with no
+// back-and-forth; another size after it is undone again.
+TEST(desktop, a_size_given_once_is_undone_and_one_the_desktop_insists_on_stays) {
+    qt_support::test_window w;
+    w.start();
+    const QSize own = w.size();
+    w.setMinimumSize(own);
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize half_screen(512, 768);
+    w.resize(half_screen);
+    QTest::qWait(400);
+    EXPECT_EQ(w.size(), own) << "a size given once goes back";
+    w.resize(half_screen);
+    int resizes = 0;
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(50);
+        if (w.size() != half_screen) ++resizes;
+    }
+    EXPECT_EQ(resizes, 0) << "a size given again stays";
+    w.resize(QSize(400, 500));
+    QTest::qWait(400);
+    EXPECT_EQ(w.size(), own) << "a third size goes back";
 }
 
 TEST(desktop, the_players_scale_factor_is_rounded_too_unless_the_rounding_policy_is_set) {

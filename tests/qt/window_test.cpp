@@ -26,11 +26,12 @@ const QColor background(0, 100, 100);
 const QColor blue(0, 0, 255);
 const QColor black(0, 0, 0);
 
-TEST(qt_window, is_a_fixed_tool_window_titled_zorblat_with_the_designed_client_area) {
+TEST(qt_window, is_a_fixed_ordinary_window_titled_zorblat_with_the_designed_client_area) {
     qt_game g;
     g.window.start();
     EXPECT_EQ(g.window.windowTitle(), "zorblat");
-    EXPECT_TRUE(g.window.windowFlags() & Qt::Tool);
+    // Not a tool window: the window switcher lists it and it can be minimised.
+    EXPECT_EQ(g.window.windowType(), Qt::Window);
     EXPECT_TRUE(g.window.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(g.window.surface_widget().size(), QSize(339, 299));  // 5085 x 4485 twips
     EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "not resizable";
@@ -131,9 +132,14 @@ TEST(qt_window, the_menus_carry_their_captions_shortcuts_and_states) {
     qt_game g;
     g.window.start();
     const auto titles = g.window.menuBar()->actions();
-    ASSERT_EQ(titles.size(), 2);
+    // The game's own menus, and between them, as desktops have it, the one
+    // for what the game adds.
+    ASSERT_EQ(titles.size(), 3);
     EXPECT_EQ(titles[0]->text(), "&Game");
-    EXPECT_EQ(titles[1]->text(), "&Help");
+    EXPECT_EQ(titles[1]->text(), "&Settings");
+    EXPECT_EQ(titles[2]->text(), "&Help");
+    ASSERT_FALSE(titles[1]->menu()->actions().empty());
+    EXPECT_EQ(titles[1]->menu()->actions()[0]->text(), "&Keys…");
     QAction* pause = g.window.find_action("Pause");
     QAction* exit = g.window.find_action("Exit");
     QAction* one = g.window.find_action("1");

@@ -221,8 +221,16 @@ try:
                      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
                      let n = 0; for (let i = 0; i < d.length; i += 4) if (d[i] == 255 && d[i + 1] == 255 && d[i + 2] == 255) n++;
                      return n;""")
+    wait_for('the nine sound cues to decode', lambda: js('return Module.zorblat.cues.filter(c => c).length') == 9, 5)
     keys(' ')
     wait_for('the bullet to show', lambda: white_pixels() > 0, 5)
+
+    # --- audio started by the first key, and the shot heard from the player
+    if js('return Module.zorblat.audio.state') != 'running':
+        fail('the audio did not start with the first key: %r' % js('return Module.zorblat.audio.state'))
+    shot = js('return Module.zorblat.cuesPlayed.filter(c => c.cue == 0).pop()')
+    if not shot or shot['state'] != 'running' or abs(shot['pan']) > 0.3:
+        fail('the shot was not heard from the player: %r' % shot)
 
     # --- Help and About open beside the game and leave it the keys
     for menu_keys, panel in (((Keys.ALT, 'h'), Keys.ENTER), 'Help'), (((Keys.ALT, 'h'), Keys.ARROW_DOWN, Keys.ENTER), 'about'):

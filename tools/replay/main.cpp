@@ -46,7 +46,7 @@ int run_script(int fd) {
     replay::session s;
     std::cout << replay::trace_line(0, "init", s) << '\n';
     s.window.on_box = [&] {
-        const auto& b = s.window.boxes.back();
+        const auto& b = s.window.last_box;
         std::cout << "box \"" << b.title << "\" \"" << b.prompt << "\" "
                   << (b.answer == platform::answer_yes ? "yes" : "no") << '\n';
     };

@@ -99,7 +99,7 @@ int soak(std::uint64_t seed, double hours, std::ostream& report, std::ostream* s
     };
     s.window.on_box = [&] {
         ++f.boxes;
-        if (s.window.boxes.back().title == " [YOU WON!] ") {
+        if (s.window.last_box.title == " [YOU WON!] ") {
             ++f.won;
         } else {
             ++f.lost;

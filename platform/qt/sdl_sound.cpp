@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/sdl_sound.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform::qt {
+
+namespace {
+
+// ALSA's library writes its own lines on stderr when it finds no card; the
+// sound says once that there is none.
+void quiet_alsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+// Any cue reads as 16-bit mono for the mixer; SDL converts what it read.
+std::vector<float> mono_samples(const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) return {};
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, convert.len_mult));
+    std::copy(data, data + length, buffer.begin());
+    convert.buf = buffer.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) < 0) return {};
+    const int bytes = convert.needed ? convert.len_cvt : static_cast<int>(length);
+    std::vector<float> samples(static_cast<std::size_t>(bytes) / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        Sint16 v;
+        SDL_memcpy(&v, buffer.data() + 2 * i, 2);
+        samples[i] = static_cast<float>(v) / 32768.0f;
+    }
+    return samples;
+}
+
+}  // namespace
+
+sdl_sound::sdl_sound(const std::string& folder, std::span<const std::string_view> names, std::string_view suffix) {
+    for (const auto name : names) {
+        cue_samples cue{std::string(name), {}, 0};
+        const std::string path = folder + '/' + std::string(name) + std::string(suffix);
+        SDL_AudioSpec spec;
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+            cue.samples = mono_samples(spec, data, length);
+            cue.rate = static_cast<float>(spec.freq);
+            SDL_FreeWAV(data);
+        } else {
+            std::fprintf(stderr, "zorblat: no sound cue %s: %s\n", path.c_str(), SDL_GetError());
+        }
+        cues_.push_back(std::move(cue));
+    }
+}
+
+sdl_sound::~sdl_sound() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sdl_sound::open_device() {
+    tried_ = true;
+    snd_lib_error_set_handler(&quiet_alsa);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = device_rate_;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;  // about 11 ms: a shot is heard as it is fired
+    want.callback = &sdl_sound::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    device_rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void sdl_sound::set_volume(float level) {
+    level = std::clamp(level, 0.0f, 1.0f);
+    volume_.store(level, std::memory_order_relaxed);
+    if (level == 0) {
+        cut_.fetch_add(1, std::memory_order_release);
+    } else if (!tried_) {
+        open_device();
+    }
+}
+
+void sdl_sound::play(std::string_view cue, float x, float y) {
+    if (device_ == 0 || volume_.load(std::memory_order_relaxed) == 0) return;
+    const auto found = std::find_if(cues_.begin(), cues_.end(), [cue](const cue_samples& c) { return c.name == cue; });
+    if (found == cues_.end() || found->samples.empty()) return;
+    const auto written = written_.load(std::memory_order_relaxed);
+    if (written - read_.load(std::memory_order_acquire) >= queue_size) return;
+    queue_[written % queue_size] = {static_cast<std::uint8_t>(found - cues_.begin()), place_heard(x, y)};
+    written_.store(written + 1, std::memory_order_release);
+}
+
+void sdl_sound::fill(void* self, Uint8* stream, int length) {
+    static_cast<sdl_sound*>(self)->mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
+}
+
+void sdl_sound::mix(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    const auto cut = cut_.load(std::memory_order_acquire);
+    if (cut != cut_seen_) {
+        cut_seen_ = cut;
+        for (auto& v : voices_) v.cue = -1;
+        read_.store(written_.load(std::memory_order_acquire), std::memory_order_release);
+    }
+    const auto written = written_.load(std::memory_order_acquire);
+    for (auto read = read_.load(std::memory_order_relaxed); read != written; ++read) {
+        const request& r = queue_[read % queue_size];
+        // A free voice, or else the one furthest through its cue.
+        auto chosen = std::find_if(voices_.begin(), voices_.end(), [](const voice& v) { return v.cue < 0; });
+        if (chosen == voices_.end()) {
+            chosen = std::max_element(voices_.begin(), voices_.end(),
+                                      [](const voice& a, const voice& b) { return a.at < b.at; });
+        }
+        const auto& c = cues_[r.cue];
+        *chosen = {r.cue, 0.0, static_cast<double>(c.rate) * r.place.rate / device_rate_, r.place.left, r.place.right};
+        read_.store(read + 1, std::memory_order_release);
+    }
+    const float volume = volume_.load(std::memory_order_relaxed);
+    if (volume == 0) return;
+    for (auto& v : voices_) {
+        if (v.cue < 0) continue;
+        const auto& samples = cues_[v.cue].samples;
+        for (int f = 0; f < frames; ++f) {
+            const auto i = static_cast<std::size_t>(v.at);
+            if (i + 1 >= samples.size()) {
+                v.cue = -1;
+                break;
+            }
+            // Linear between the two nearest samples: enough for short cues.
+            const float t = static_cast<float>(v.at - static_cast<double>(i));
+            const float s = (samples[i] * (1 - t) + samples[i + 1] * t) * volume;
+            out[2 * f] += s * v.left;
+            out[2 * f + 1] += s * v.right;
+            v.at += v.step;
+        }
+    }
+    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace platform::qt
