@@ -29,8 +29,10 @@
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
 #include "platform/qt/catalogue.h"
+#include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
 #include "platform/common/key_settings.h"
+#include "platform/qt/game_controllers.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/keys_window.h"
 #include "platform/qt/player_languages.h"
@@ -196,6 +198,10 @@ int run(int argc, char* argv[]) {
         });
     }
     window.start();
+    // A controller's buttons enter as keys on the keyboard's way in, so that
+    // a recording holds them and a played-back game hears them as keys.
+    platform::qt::device_input pad_keys(window);
+    const platform::qt::game_controllers controllers(pad_keys);
     const int status = QApplication::exec();
     if (recorder) {
         recorder->write_pending();

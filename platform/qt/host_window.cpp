@@ -342,7 +342,7 @@ void host_window::key_press(QKeyEvent* e) {
         if (const std::optional<platform::device_action> action = keys_->action_at(place)) {
             if (*action == platform::device_action::pause) {
                 // Pause is its item's, through its shortcut, as a device's is.
-                device_input(*this).press(*action);
+                device_input(*this).press(*action, e->isAutoRepeat());
                 return;
             }
             // With the modifiers the player holds, as the key it stands for would be.

@@ -9,7 +9,7 @@ namespace platform::web {
 
 class page_input final : public platform::input {
 public:
-    void press(platform::device_action action) override;
+    void press(platform::device_action action, bool held) override;
 };
 
 }  // namespace platform::web

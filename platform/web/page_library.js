@@ -186,15 +186,49 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A device's action as the key it stands for (a virtual-key code and the
-    // shift state), on the keyboard's own way in and as an event of its own,
-    // never inside the handler that asked for it.
-    pressKey: function (key, shift) {
+    // A device's action as the key it stands for (the browser's name of the
+    // key and the shift state; held: an auto-repeat), on the keyboard's own
+    // way in and as an event of its own, never inside the handler that asked
+    // for it.
+    pressKey: function (key, shift, held) {
       var page = zorblatPage;
       var pressed = new KeyboardEvent('keydown', {
-        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), cancelable: true
+        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), repeat: !!held,
+        cancelable: true
       });
       setTimeout(function () { page.onKeyDown(pressed); }, 0);
+    },
+
+    // ---- game controllers: read every animation frame while one is
+    // connected; the game's side makes keys of what they hold.
+    readingPads: false,
+    watchPads: function () {
+      var page = zorblatPage;
+      if (page.readingPads || page.ended) return;
+      page.readingPads = true;
+      requestAnimationFrame(page.readPads);
+    },
+    readPads: function () {
+      var page = zorblatPage;
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      var held = 0, x = 0, y = 0, any = false;
+      for (var i = 0; i < pads.length; i++) {
+        var pad = pads[i];
+        // Only the standard layout says which button is which.
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        any = true;
+        for (var b = 0; b < pad.buttons.length && b < 17; b++) {
+          if (pad.buttons[b].pressed) held |= 1 << b;
+        }
+        if (pad.axes.length > 1) {
+          if (Math.abs(pad.axes[0]) > Math.abs(x)) x = pad.axes[0];
+          if (Math.abs(pad.axes[1]) > Math.abs(y)) y = pad.axes[1];
+        }
+      }
+      if (page.ended) any = false;
+      else page.call(function () { _zorblat_pad(held, x, y, performance.now(), page.box ? 1 : 0); });
+      if (any) requestAnimationFrame(page.readPads);
+      else page.readingPads = false;
     },
 
     // ---- the end-of-game dialog
@@ -473,7 +507,7 @@ mergeInto(LibraryManager.library, {
   zorblat_set_pace: function (periodMs) { zorblatPage.beatMs = periodMs; },
 
   zorblat_press_key__deps: ['$zorblatPage'],
-  zorblat_press_key: function (key, shift) { zorblatPage.pressKey(UTF8ToString(key), shift); },
+  zorblat_press_key: function (key, shift, held) { zorblatPage.pressKey(UTF8ToString(key), shift, held); },
 
   zorblat_announce: function (words) {
     var region = document.getElementById('announcer');
@@ -639,6 +673,8 @@ mergeInto(LibraryManager.library, {
     page.firstFrame = performance.now();
     page.beat();
     requestAnimationFrame(page.frame);
+    window.addEventListener('gamepadconnected', page.watchPads);
+    if (navigator.getGamepads && [].some.call(navigator.getGamepads(), function (p) { return p; })) page.watchPads();
     if (Module.onGameStarted) Module.onGameStarted();
   },
 });
