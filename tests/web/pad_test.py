@@ -129,8 +129,9 @@ try:
     rights = played[len(expected):]
     if played[:len(expected)] != expected or not rights or set(rights) != {'key 39'}:
         fail('the controller reached the game as %r' % played)
-    # 1 + 9 in a second held; a busy machine reads fewer frames.
-    if not 4 <= len(rights) <= 10:
+    # 1 + 9 in a second held; a busy machine reads fewer frames (headless
+    # chromium under load gave as few as 2), but a hold repeats at least once.
+    if not 2 <= len(rights) <= 10:
         fail('a right held for 1 s gave %d presses' % len(rights))
     print('a right held for 1 s: %d presses' % len(rights))
     with open(path, 'rb') as script:
