@@ -128,15 +128,20 @@ mergeInto(LibraryManager.library, {
       page.keepInView(item.menu);
     },
     // A menu opens inside the window: one that would run off an edge is moved
-    // back over its parent, as far as it must and no further.
+    // back over its parent menu, as far as it must and no further, and then
+    // below the item that opened it, which stays in sight under the finger.
     keepInView: function (menu) {
       menu.style.left = '';
       menu.style.top = '';
       var box = menu.getBoundingClientRect();
       var scale = box.width / menu.offsetWidth || 1;
       var dx = Math.max(Math.min(0, window.innerWidth - box.right), -box.left);
+      if (dx) {
+        menu.style.left = menu.offsetLeft + dx / scale + 'px';
+        if (menu.parentElement.classList.contains('menu-entry')) menu.style.top = menu.parentElement.offsetHeight + 'px';
+        box = menu.getBoundingClientRect();
+      }
       var dy = Math.max(Math.min(0, window.innerHeight - box.bottom), -box.top);
-      if (dx) menu.style.left = menu.offsetLeft + dx / scale + 'px';
       if (dy) menu.style.top = menu.offsetTop + dy / scale + 'px';
     },
     highlight: function (menu, id) {
@@ -370,11 +375,16 @@ mergeInto(LibraryManager.library, {
         return null;
       }
     },
+    // The recording as it stands, as text: whole events only.
+    recordingText: function () {
+      var path = zorblatPage.recordingPath;
+      return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : '';
+    },
     keepRecording: function () {
       var page = zorblatPage;
-      if (!page.playedHere || !FS.analyzePath(page.recordingPath).exists) return;
+      if (!page.playedHere) return;
       try {
-        localStorage.setItem(page.keptName, FS.readFile(page.recordingPath, { encoding: 'utf8' }));
+        localStorage.setItem(page.keptName, page.recordingText());
       } catch (e) {
         console.warn('zorblat: the recording could not be kept for the next visit: ' + e);
       }

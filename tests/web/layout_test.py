@@ -6,10 +6,12 @@
 # every scale of one CSS pixel or more each pixel of the arena a whole
 # number of device pixels.
 #
-#   layout_test.py PAGE_DIR WORK_DIR [SHOTS_DIR]
+#   layout_test.py PAGE_DIR [SHOTS_DIR]
 
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -18,8 +20,9 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
-page_dir, work = sys.argv[1], sys.argv[2]
-shots = sys.argv[3] if len(sys.argv) > 3 else None
+page_dir = sys.argv[1]
+shots = sys.argv[2] if len(sys.argv) > 2 else None
+work = tempfile.mkdtemp()
 VIEWPORTS = [(320, 568), (360, 640), (768, 1024), (1366, 768), (1920, 1080), (3840, 2160)]
 RATIOS = [1, 1.5, 2, 3]
 
@@ -113,3 +116,4 @@ try:
 finally:
     driver.quit()
     server.shutdown()
+    shutil.rmtree(work, ignore_errors=True)
