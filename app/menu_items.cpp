@@ -31,6 +31,10 @@ constinit const menu_entry rows[]{
     {"loud", "&Loud", "", &game::volume_menu, &game::volume_loud, &game::click_volume_loud, 0},
     {"medium", "&Medium", "", &game::volume_menu, &game::volume_medium, &game::click_volume_medium, 0},
     {"soft", "S&oft", "", &game::volume_menu, &game::volume_soft, &game::click_volume_soft, 0},
+    {"highcontrast", "&High contrast", "", &game::settings_menu, &game::high_contrast, &game::click_high_contrast, 0},
+    // Says where everything is and changes nothing: a shortcut, so that it
+    // never reaches the game as a key.
+    {"where", "Where &am I?", "F2", &game::settings_menu, &game::where_am_i, &game::click_where, 0},
     {"", "&Help", "", nullptr, &game::menu_help, nullptr, 0},
     {"thisgame", "This game.", "", &game::menu_help, &game::thisgame, &game::click_thisgame, 0},
     {"about", "About.", "", &game::menu_help, &game::about, &game::click_about, 0},
