@@ -50,13 +50,20 @@ void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.
 void zorblat_add_menu(int item, int parent, const char* caption, const char* shortcut, int opens_menu);
 void zorblat_menu_state(int item, int checked, int enabled);
+// What the item is to a screen reader: 0 a command, 1 one of a choice, 2 a toggle.
+void zorblat_menu_kind(int item, int kind);
 void zorblat_add_panel(int panel, const char* caption, int width, int height);
 void zorblat_panel_shown(int panel, int shown);
 int zorblat_panel_visible(int panel);
 // Shows the modal dialog and waits, the page running on, for its answer:
 // yes when its Yes is clicked, no when its No or its close button is, or what
 // zorblat_box_key answered for a key.
-int zorblat_ask(const char* prompt, const char* title, int yes, int no);
+int zorblat_ask(const char* prompt, const char* title, const char* spoken_title, int yes, int no);
+// Whether the browser says the player asks for more contrast
+// (prefers-contrast: more, or forced colours).
+int zorblat_desktop_high_contrast();
+// The page in the high-contrast look, or in the game's own.
+void zorblat_set_high_contrast(int on);
 // The dialog's focus to its other button.
 void zorblat_box_next_button();
 // The page's closing line: the game has ended.

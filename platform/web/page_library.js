@@ -69,6 +69,11 @@ mergeInto(LibraryManager.library, {
         item.el.classList.remove('open');
         item.el.setAttribute('aria-expanded', 'false');
       }
+      // The keyboard goes back to the game: keys are heard by the page as a whole.
+      if (!page.open.length && document.activeElement && document.activeElement.closest &&
+          document.activeElement.closest('#menubar')) {
+        document.activeElement.blur();
+      }
     },
     // The menu bar held by the keyboard with no menu open, as a desktop's is
     // once Escape closes its menu: the keys move along it and open its menus,
@@ -154,6 +159,8 @@ mergeInto(LibraryManager.library, {
       var page = zorblatPage;
       page.children(menu).forEach(function (i) { i.el.classList.toggle('active', i.id === id); });
       page.items[menu].active = id;
+      // The highlighted item has the focus, so that a screen reader says it.
+      (id >= 0 ? page.items[id].el : page.items[menu].el).focus({ preventScroll: true });
     },
     activate: function (item) {
       var page = zorblatPage;
@@ -201,7 +208,7 @@ mergeInto(LibraryManager.library, {
       }
     },
     shortcutItem: function (e) {
-      var name = 'Ctrl+' + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+      var name = (e.ctrlKey ? 'Ctrl+' : '') + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
       return zorblatPage.items.filter(function (i) { return i.shortcut === name; })[0];
     },
 
@@ -254,7 +261,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       // A menu's shortcut belongs to the menu even while its item is disabled.
-      var item = e.ctrlKey && !e.shiftKey && !e.altKey ? page.shortcutItem(e) : null;
+      var item = !e.shiftKey && !e.altKey && !e.metaKey ? page.shortcutItem(e) : null;
       if (item) {
         e.preventDefault();
         page.call(function () { _zorblat_menu_click(item.id); });
@@ -553,8 +560,26 @@ mergeInto(LibraryManager.library, {
   zorblat_label_text__deps: ['$zorblatPage'],
   zorblat_label_text: function (label, text, spoken) {
     var span = zorblatPage.labels[label];
-    span.textContent = UTF8ToString(text);
-    if (spoken) span.setAttribute('aria-label', UTF8ToString(spoken));
+    var shownText = UTF8ToString(text);
+    if (!spoken) {
+      span.textContent = shownText;
+      return;
+    }
+    // The caption for the eye; the words in a part only a screen reader
+    // reads, in browse mode too (an aria-label on a plain span is not read there).
+    if (span.childElementCount !== 2) {
+      span.textContent = '';
+      var shownPart = document.createElement('span');
+      shownPart.setAttribute('aria-hidden', 'true');
+      var heardPart = document.createElement('span');
+      heardPart.className = 'spoken-only';
+      span.appendChild(shownPart);
+      span.appendChild(heardPart);
+    }
+    var heard = UTF8ToString(spoken);
+    span.firstChild.textContent = shownText;
+    span.lastChild.textContent = heard;
+    span.setAttribute('aria-label', heard);
   },
   // What the label shows (platform::role_name), for the page's style to choose by.
   zorblat_label_role__deps: ['$zorblatPage'],
@@ -675,6 +700,7 @@ mergeInto(LibraryManager.library, {
     if (parent >= 0) {
       var mark = document.createElement('span');
       mark.className = 'mark';
+      mark.setAttribute('aria-hidden', 'true');
       el.appendChild(mark);
     }
     el.appendChild(shown.node);
@@ -682,6 +708,9 @@ mergeInto(LibraryManager.library, {
       var right = document.createElement('span');
       right.className = 'shortcut';
       right.textContent = opensMenu ? '\u25b8' : item.shortcut;
+      // Heard as the item's shortcut, not as part of its name.
+      right.setAttribute('aria-hidden', 'true');
+      if (item.shortcut) el.setAttribute('aria-keyshortcuts', item.shortcut.replace('Ctrl', 'Control'));
       el.appendChild(right);
     }
     if (opensMenu) {
@@ -724,10 +753,14 @@ mergeInto(LibraryManager.library, {
     item.el.classList.toggle('checked', item.checked);
     item.el.classList.toggle('disabled', !item.enabled);
     item.el.setAttribute('aria-disabled', item.enabled ? 'false' : 'true');
-    if (item.parent >= 0 && !item.opensMenu) {
-      item.el.setAttribute('role', 'menuitemcheckbox');
-      item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
-    }
+    if (item.kind) item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
+  },
+  zorblat_menu_kind__deps: ['$zorblatPage'],
+  zorblat_menu_kind: function (id, kind) {
+    var item = zorblatPage.items[id];
+    item.kind = kind;
+    item.el.setAttribute('role', ['menuitem', 'menuitemradio', 'menuitemcheckbox'][kind]);
+    if (kind) item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
   },
 
   zorblat_add_panel__deps: ['$zorblatPage'],
@@ -763,15 +796,18 @@ mergeInto(LibraryManager.library, {
   zorblat_panel_visible: function (id) { return zorblatPage.panels[id].el.hidden ? 0 : 1; },
 
   zorblat_ask__deps: ['$zorblatPage'],
-  zorblat_ask__sig: 'iiiii',
-  zorblat_ask: function (prompt, title, yes, no) {
+  zorblat_ask__sig: 'iiiiii',
+  zorblat_ask: function (prompt, title, spoken, yes, no) {
     var page = zorblatPage;
     var promptText = UTF8ToString(prompt);
     var titleText = UTF8ToString(title);
+    var spokenTitle = UTF8ToString(spoken) || titleText;
     return Asyncify.handleSleep(function (wakeUp) {
       page.closeMenus(0);
       page.leaveBar();
       page.el('box-title').textContent = titleText;
+      // Heard as words; its brackets are the game's look.
+      page.el('box').setAttribute('aria-label', spokenTitle);
       page.el('box-prompt').textContent = promptText;
       page.box = { wakeUp: wakeUp, yes: yes, no: no };
       page.el('box').showModal();
@@ -793,6 +829,12 @@ mergeInto(LibraryManager.library, {
   },
 
   zorblat_unwind: function () { throw 'unwind'; },
+
+  zorblat_desktop_high_contrast: function () {
+    var asks = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
+    return asks('(prefers-contrast: more)') || asks('(forced-colors: active)') ? 1 : 0;
+  },
+  zorblat_set_high_contrast: function (on) { document.body.classList.toggle('high-contrast', !!on); },
 
   zorblat_start__deps: ['$zorblatPage'],
   zorblat_start: function () {

@@ -101,7 +101,7 @@ void page_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
     key_handler_ = std::move(handler);
 }
 
-int page_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+int page_window::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open. The drawing goes on
     // being painted: the game's last moves show behind the box.
@@ -109,8 +109,10 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
     box_open_ = true;
     hold_clock();
     paint();
+    // What led to the end (the last hit, the last capture) is heard before the box.
+    announcer_.flush();
     box_opened_ms_ = emscripten_get_now();
-    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), answer_yes, answer_no);
+    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), spoken_title.c_str(), answer_yes, answer_no);
     box_open_ = false;
     hold_clock();
     gate_.close(false);
@@ -119,8 +121,20 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
 
 void page_window::choose_keys() {}
 
+bool page_window::set_high_contrast(std::optional<bool> chosen) {
+    const bool on = chosen.value_or(zorblat_desktop_high_contrast() != 0);
+    zorblat_set_high_contrast(on ? 1 : 0);
+    surface_.set_high_contrast(on);
+    return on;
+}
+
 void page_window::deliver(const std::function<void()>& handler) {
-    if (gate_.deliver(handler)) announcer_.flush();
+    // An event that is heard (a new game, a capture, a hit) may change what
+    // the labels' words say beyond their captions (facing, captured): their
+    // words are made anew then, not with every step.
+    if (gate_.deliver(handler) && announcer_.flush()) {
+        for (const auto& l : labels_) l->refresh_words();
+    }
 }
 
 void page_window::end() { gate_.end(); }
@@ -131,6 +145,7 @@ void page_window::start() {
     EmscriptenVisibilityChangeEvent state{};
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) set_hidden(state.hidden != 0);
     paint();
+    for (const auto& l : labels_) l->refresh_words();  // the first game's set-up is over
     zorblat_start();
 }
 

@@ -57,7 +57,7 @@ public:
     platform::form& add_form(const form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     // Waits, the page running on, until the <dialog> is answered.
-    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
     // Through the page's live region, once the event under way is over.
     void announce(const std::string& words) override { announcer_.say(words); }
     void set_beats_per_second(int beats) override;
@@ -65,6 +65,7 @@ public:
     void click_when_left(platform::menu_item* item) override;
     // The page's Keys panel (page_library.js), over the arena.
     void choose_keys() override;
+    bool set_high_contrast(std::optional<bool> chosen) override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);

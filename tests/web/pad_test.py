@@ -71,7 +71,7 @@ def box_open():
 
 
 def labels():
-    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.textContent)")
+    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => (e.firstElementChild || e).textContent)")
 
 
 try:
