@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     panels: [],
     open: [],             // the menus open, from the menu bar down: item numbers
     box: null,            // the open dialog's state
+    panelKey: null,       // while a panel of the game's (Keys) is open: what takes every key
     ended: false,
     context: null,
     image: null,
@@ -137,14 +138,18 @@ mergeInto(LibraryManager.library, {
     // Calls f with the key's name and the same upper-cased, in the module's
     // memory for as long as the call lasts: not on its stack, which a call
     // that waits for the dialog leaves in use.
+    // The key's place (KeyboardEvent.code) comes third: empty for a key of
+    // no place, as a device's action is.
     withKeyNames: function (e, f) {
       var key = stringToNewUTF8(e.key);
       var upper = stringToNewUTF8(e.key.toUpperCase());
+      var code = stringToNewUTF8(e.code || '');
       try {
-        return f(key, upper);
+        return f(key, upper, code);
       } finally {
         _free(key);
         _free(upper);
+        _free(code);
       }
     },
     // Keys the browser would use to scroll, move the focus or follow a link
@@ -158,6 +163,10 @@ mergeInto(LibraryManager.library, {
       if (page.ended) return;
       if (page.box) {
         page.boxKey(e);
+        return;
+      }
+      if (page.panelKey) {
+        page.panelKey(e);
         return;
       }
       if (page.open.length) {
@@ -182,7 +191,9 @@ mergeInto(LibraryManager.library, {
       }
       if (page.gameKeepsKey(e)) e.preventDefault();
       page.call(function () {
-        page.withKeyNames(e, function (key, upper) { _zorblat_key(key, upper, e.shiftKey, e.ctrlKey, e.altKey); });
+        page.withKeyNames(e, function (key, upper, code) {
+          _zorblat_key(key, upper, code, e.shiftKey, e.ctrlKey, e.altKey);
+        });
       });
     },
 
