@@ -281,7 +281,7 @@ mergeInto(LibraryManager.library, {
       if (page.gameKeepsKey(e)) e.preventDefault();
       page.call(function () {
         page.withKeyNames(e, function (key, upper, code) {
-          _zorblat_key(key, upper, code, e.shiftKey, e.ctrlKey, e.altKey);
+          _zorblat_key(key, upper, code, e.shiftKey, e.ctrlKey, e.altKey, e.repeat);
         });
       });
     },

@@ -144,14 +144,15 @@ void page_window::start() {
     zorblat_start();
 }
 
-void page_window::key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place) {
+void page_window::key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
+                           bool auto_repeat) {
     if (!key_handler_) return;
     std::int16_t key = key_by_name(name, upper);
     if (place && shift == 0) keys_.learn(*place, name, upper);
     if (const std::optional<device_action> action = keys_.action_at(place)) {
         if (*action == device_action::pause) {
             // Pause is its item's, through its shortcut, as a device's is.
-            page_input().press(*action);
+            page_input().press(*action, auto_repeat);
             return;
         }
         // With the modifiers the player holds, as the key it stands for would be.
@@ -206,12 +207,12 @@ void page_window::paint() { surface_.paint(); }
 extern "C" {
 // From the page's keyboard: the key's name (KeyboardEvent.key) and the same
 // upper-cased, its place (KeyboardEvent.code, empty for a key of no place),
-// and the modifiers held.
+// the modifiers held, and whether it is an auto-repeat.
 EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, const char* code, int shift, int control,
-                                      int alt) {
+                                      int alt, int auto_repeat) {
     if (platform::web::the_window)
         platform::web::the_window->key_down(key, upper, platform::shift_state(shift != 0, control != 0, alt != 0),
-                                            platform::place_of_code(code));
+                                            platform::place_of_code(code), auto_repeat != 0);
 }
 // A key pressed while the end-of-game dialog is open: the answer it gives, or 0.
 EMSCRIPTEN_KEEPALIVE int zorblat_box_key(const char* key, const char* upper, int with_shortcut_modifier,

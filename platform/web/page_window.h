@@ -81,8 +81,9 @@ public:
     void start();
 
     // From the page: the key's name and the same upper-cased, and its place
-    // (null for one of no place, as a device's action is).
-    void key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place);
+    // (null for one of no place, as a device's action is), and whether it is an auto-repeat.
+    void key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
+                  bool auto_repeat);
     // A key pressed while the box is open: the answer it gives (answer_yes or
     // answer_no), or 0 for none. Tab moves the dialog's focus; Space answers
     // as the button focused (no_focused: No) would.
