@@ -46,6 +46,7 @@ int main() {
     recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
     // Heard outside the recording: nothing of the sound is recorded.
     static platform::web::page_settings settings;
+    window.use_keys(settings);
     static platform::web::page_sound sound(app::cues::all, app::cues::file_suffix);
     static app::sound_settings sound_choice(settings, sound);
     static app::sound_watch heard(*recorder, sound_choice);

@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     bar: null,            // with no menu open, the menu bar's title the keyboard stands on, or null
     pointerAt: '',        // where the pointer last was, to tell a move from a hover the page's layout made
     box: null,            // the open dialog's state
+    panelKey: null,       // while a panel of the game's (Keys) is open: what takes every key
     ended: false,
     context: null,
     image: null,
@@ -216,14 +217,18 @@ mergeInto(LibraryManager.library, {
     // Calls f with the key's name and the same upper-cased, in the module's
     // memory for as long as the call lasts: not on its stack, which a call
     // that waits for the dialog leaves in use.
+    // The key's place (KeyboardEvent.code) comes third: empty for a key of
+    // no place, as a device's action is.
     withKeyNames: function (e, f) {
       var key = stringToNewUTF8(e.key);
       var upper = stringToNewUTF8(e.key.toUpperCase());
+      var code = stringToNewUTF8(e.code || '');
       try {
-        return f(key, upper);
+        return f(key, upper, code);
       } finally {
         _free(key);
         _free(upper);
+        _free(code);
       }
     },
     // Keys the browser would use to scroll, move the focus or follow a link
@@ -249,6 +254,10 @@ mergeInto(LibraryManager.library, {
       }
       if (page.box) {
         page.boxKey(e);
+        return;
+      }
+      if (page.panelKey) {
+        page.panelKey(e);
         return;
       }
       if (page.open.length) {
@@ -278,7 +287,9 @@ mergeInto(LibraryManager.library, {
       }
       if (page.gameKeepsKey(e)) e.preventDefault();
       page.call(function () {
-        page.withKeyNames(e, function (key, upper) { _zorblat_key(key, upper, e.shiftKey, e.ctrlKey, e.altKey); });
+        page.withKeyNames(e, function (key, upper, code) {
+          _zorblat_key(key, upper, code, e.shiftKey, e.ctrlKey, e.altKey, e.repeat);
+        });
       });
     },
 

@@ -10,6 +10,7 @@
 #include "platform/common/units.h"
 #include "platform/web/builtin_picture.h"
 #include "platform/web/dom_label.h"
+#include "platform/web/page_input.h"
 #include "platform/web/page_library.h"
 #include "platform/web/page_menu_item.h"
 #include "platform/web/page_panel.h"
@@ -119,7 +120,16 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title,
     return answer == answer_yes ? answer_yes : answer_no;
 }
 
-void page_window::choose_keys() {}
+void page_window::choose_keys() {
+    if (keys_.is_open() || box_open_) return;
+    // As while the box is open: the game waits for the player.
+    gate_.close(true);
+    keys_.open([this] {
+        hold_clock();
+        gate_.close(false);
+    });
+    hold_clock();
+}
 
 bool page_window::set_high_contrast(std::optional<bool> chosen) {
     const bool on = chosen.value_or(zorblat_desktop_high_contrast() != 0);
@@ -149,8 +159,20 @@ void page_window::start() {
     zorblat_start();
 }
 
-void page_window::key_down(std::int16_t key, std::int16_t shift) {
+void page_window::key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
+                           bool auto_repeat) {
     if (!key_handler_) return;
+    std::int16_t key = key_by_name(name, upper);
+    if (place && shift == 0) keys_.learn(*place, name, upper);
+    if (const std::optional<device_action> action = keys_.action_at(place)) {
+        if (*action == device_action::pause) {
+            // Pause is its item's, through its shortcut, as a device's is.
+            page_input().press(*action, auto_repeat);
+            return;
+        }
+        // With the modifiers the player holds, as the key it stands for would be.
+        key = key_for(*action).key;
+    }
     deliver([&] { key_handler_(key, shift); });
 }
 
@@ -173,7 +195,7 @@ void page_window::menu_click(int item) {
 }
 
 void page_window::heartbeat() {
-    if (box_open_ || hidden_) return;  // held: no beat passes
+    if (box_open_ || keys_.is_open() || hidden_) return;  // held: no beat passes
     deliver([this] { clock_.beat(beats_.next()); });
 }
 
@@ -199,11 +221,13 @@ void page_window::paint() { surface_.paint(); }
 
 extern "C" {
 // From the page's keyboard: the key's name (KeyboardEvent.key) and the same
-// upper-cased, and the modifiers held.
-EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, int shift, int control, int alt) {
+// upper-cased, its place (KeyboardEvent.code, empty for a key of no place),
+// the modifiers held, and whether it is an auto-repeat.
+EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, const char* code, int shift, int control,
+                                      int alt, int auto_repeat) {
     if (platform::web::the_window)
-        platform::web::the_window->key_down(platform::key_by_name(key, upper),
-                                            platform::shift_state(shift != 0, control != 0, alt != 0));
+        platform::web::the_window->key_down(key, upper, platform::shift_state(shift != 0, control != 0, alt != 0),
+                                            platform::place_of_code(code), auto_repeat != 0);
 }
 // A key pressed while the end-of-game dialog is open: the answer it gives, or 0.
 EMSCRIPTEN_KEEPALIVE int zorblat_box_key(const char* key, const char* upper, int with_shortcut_modifier,
