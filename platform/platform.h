@@ -72,8 +72,9 @@ public:
     // A disabled item and its shortcut do nothing.
     virtual void set_enabled(bool on) = 0;
     virtual void set_kind(item_kind kind) = 0;
-    // The item its menu offers first, as it opens: the one an Enter takes
-    // at once, and marked so. One a menu at most.
+    // The item its menu marks as the one last chosen (in bold on the
+    // desktop); the keys that reach an item stay as they are. One a menu at
+    // most.
     virtual void set_offered(bool on) = 0;
 };
 

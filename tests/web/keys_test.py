@@ -25,7 +25,7 @@ import browser  # noqa: E402
 page_dir, replay = sys.argv[1], sys.argv[2]
 screenshot = sys.argv[3] if len(sys.argv) > 3 else None
 work = tempfile.mkdtemp(prefix='zorblat-keys-')
-DEFAULTS = [['Left', '—'], ['Up', '—'], ['Right', '—'], ['Down', '—'], ['Space', '—'], ['—', '—'], ['Esc', '—']]
+DEFAULTS = [['Left', '—'], ['Up', '—'], ['Right', '—'], ['Down', '—'], ['Space', '—'], ['—', '—'], ['Esc', '—'], ['—', '—']]
 
 
 def fail(message):
@@ -83,7 +83,7 @@ def console():
 
 def labels():
     return js("""return [...document.querySelectorAll('#arena-labels .label')]
-                 .filter(e => e.dataset.role != 'heading').map(e => e.textContent)""")
+                 .filter(e => e.dataset.role != 'heading').map(e => (e.firstElementChild || e).textContent)""")
 
 
 def item(caption):
