@@ -55,7 +55,7 @@ void game::click_pause() {
 void game::click_exit() { program_.end(); }
 
 void game::game_end(std::int16_t winner) {
-    const char* title = winner == core::flag_true ? " [YOU WON!] " : " {YOU LOSE} ";
+    const char* title = winner == core::flag_true ? won_title : " {YOU LOSE} ";
     if (window_.ask_yes_no("Do you want to play again?", title) == platform::answer_yes) {
         set_up();  // timers and menu stay: the new game goes on in the same flow state
         window_.announce(core::new_game_spoken(state.hit_points));

@@ -26,6 +26,7 @@ constinit const menu_entry rows[]{
     {"slowest", "Slowes&t", "", &game::speed_menu, &game::speed_slowest, &game::click_speed_slowest, 0},
     {"pausewhenleft", "Pause when &left", "", &game::settings_menu, &game::pause_when_left,
      &game::click_pause_when_left, 0},
+    {"bests", "&Bests…", "", &game::settings_menu, &game::bests, &game::click_bests, 0},
     {"sound", "&Sound", "", &game::settings_menu, &game::sound_on, &game::click_sound, 0},
     {"", "&Volume", "", &game::settings_menu, &game::volume_menu, nullptr, 0},
     {"loud", "&Loud", "", &game::volume_menu, &game::volume_loud, &game::click_volume_loud, 0},

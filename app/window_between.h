@@ -41,6 +41,7 @@ public:
     void set_beats_per_second(int beats) override { inner_.set_beats_per_second(beats); }
     void click_when_left(platform::menu_item* item) override { inner_.click_when_left(item); }
     void choose_keys() override { inner_.choose_keys(); }
+    void show_bests() override { inner_.show_bests(); }
 
 protected:
     platform::window& inner_;

@@ -239,6 +239,9 @@ public:
     // game event is delivered while it is open. What was chosen holds for
     // the keys pressed afterwards, and the game never hears of it.
     virtual void choose_keys() = 0;
+    // The player's bests, in a window over the game as choose_keys's is:
+    // listed, watched or cleared; the game never hears of it.
+    virtual void show_bests() = 0;
 };
 
 class program {

@@ -156,6 +156,7 @@ public:
     void set_beats_per_second(int beats) override { beats_per_second = beats; }
     void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
     void choose_keys() override { ++keys_chosen; }
+    void show_bests() override { ++bests_shown; }
 
     // Test side.
     // The desktop gives the keyboard to another program's window.
@@ -193,6 +194,7 @@ public:
     // labels, not here.
     std::vector<std::string> announced;
     int keys_chosen = 0;  // how often the player was let choose the keys
+    int bests_shown = 0;  // how often the bests were shown
     long captions() const;
     long picture_loads() const;
 

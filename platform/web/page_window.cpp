@@ -118,6 +118,7 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
 }
 
 void page_window::choose_keys() {}
+void page_window::show_bests() {}
 
 void page_window::deliver(const std::function<void()>& handler) {
     if (gate_.deliver(handler)) announcer_.flush();

@@ -65,6 +65,7 @@ public:
     void click_when_left(platform::menu_item* item) override;
     // The page's Keys panel (page_library.js), over the arena.
     void choose_keys() override;
+    void show_bests() override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
