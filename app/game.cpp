@@ -150,6 +150,8 @@ void game::click_about() {
 
 void game::click_keys() { window_.choose_keys(); }
 
+void game::click_bests() { window_.show_bests(); }
+
 void game::timer1() { core::timer1(*context_); }
 void game::timer2() { core::timer2(*context_); }
 void game::timer3() { core::timer3(*context_); }

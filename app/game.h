@@ -55,6 +55,7 @@ public:
     void click_keys();
     void click_where();
     void click_high_contrast();
+    void click_bests();
     void timer1();
     void timer2();
     void timer3();
@@ -72,6 +73,11 @@ public:
     void game_end(std::int16_t winner) override;
 
     core::game_state state;
+    // Set-ups since the window was built (the Initialize event's the first):
+    // a replay tells by it where each game began.
+    long games_set_up = 0;
+    // The end-of-game box's title when the player won.
+    static constexpr const char* won_title = " [YOU WON!] ";
 
     // The keys with no modifier that end the program in play (key_down's
     // Escape), beside the Exit item and its shortcut: the ways out.
@@ -100,6 +106,7 @@ public:
     platform::menu_item* exit_ = nullptr;
     platform::menu_item* settings_menu = nullptr;
     platform::menu_item* keys = nullptr;
+    platform::menu_item* bests = nullptr;
     platform::menu_item* speed_menu = nullptr;
     platform::menu_item* speed_normal = nullptr;
     platform::menu_item* speed_slower = nullptr;

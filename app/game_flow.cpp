@@ -57,7 +57,7 @@ void game::click_exit() { program_.end(); }
 
 void game::game_end(std::int16_t winner) {
     const bool won = winner == core::flag_true;
-    const char* title = won ? " [YOU WON!] " : " {YOU LOSE} ";
+    const char* title = won ? won_title : " {YOU LOSE} ";
     //: The end-of-game box's question, under its title [YOU WON!] or {YOU LOSE}; answered Yes or No.
     if (window_.ask_yes_no(ZORBLAT_TEXT("box", "Do you want to play again?"), title, core::box_title_spoken(won)) ==
         platform::answer_yes) {

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/bests_folder.h"
+#include "app/bests_keeper.h"
 #include "app/command_line.h"
 #include "app/counted_beats.h"
 #include "app/game.h"
@@ -28,6 +30,7 @@
 #include "app/sound_settings.h"
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
+#include "platform/qt/bests_window.h"
 #include "platform/qt/catalogue.h"
 #include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
@@ -71,6 +74,20 @@ void write_pending_event() {
     if (recording_under_way) recording_under_way->write_pending();
 }
 
+// The Bests window's rows: each claim with what its recording proves now.
+std::vector<platform::qt::bests_row> bests_rows(const app::bests_folder& folder) {
+    std::vector<platform::qt::bests_row> rows;
+    for (const app::best& b : folder.claims()) {
+        const std::string path = folder.recording_path(b);
+        rows.push_back({b.hit_points,
+                        b.kind == app::best_kind::fewest_beats ? QStringLiteral("Fewest beats")
+                                                               : QStringLiteral("Most hit points kept"),
+                        b.beats, b.kept, QString::fromStdString(b.won), app::proves(app::prove_file(path), b),
+                        QString::fromStdString(path)});
+    }
+    return rows;
+}
+
 }  // namespace
 
 int run(int argc, char* argv[]) {
@@ -111,6 +128,23 @@ int run(int argc, char* argv[]) {
         }
     }
 
+    // Every game but one played back is recorded, so that a win can be kept
+    // as a best with the recording that proves it: into the file --record
+    // names, or else into a file of the bests folder with no name.
+    const std::string bests_path = app::bests_folder_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    std::string bests_error;
+    std::optional<app::bests_folder> bests = app::bests_folder::open(bests_path, bests_error);
+    if (!bests) {
+        std::fprintf(stderr, "zorblat: bests: cannot make %s: %s; no best is kept\n",
+                     app::printable(bests_path).c_str(), bests_error.c_str());
+    }
+    int recorded_fd = target.fd;
+    std::string recorded_name = options.file;
+    if (options.what == mode::play_game && bests) {
+        recorded_fd = bests->unnamed_file();
+        recorded_name = bests->path() + " (the game's recording)";
+    }
+
     platform::qt::check_free_descriptors();
     platform::qt::prepare_application();
     QApplication application(argc, argv);
@@ -134,6 +168,14 @@ int run(int argc, char* argv[]) {
                          settings.file_name().toLocal8Bit().constData());
         }
     });
+    window.use_bests([&window, &bests] {
+        auto rows = [&bests] { return bests ? bests_rows(*bests) : std::vector<platform::qt::bests_row>{}; };
+        platform::qt::bests_window shown(&window, rows(), [&bests, rows] {
+            if (bests) bests->clear();
+            return rows();
+        });
+        shown.exec();
+    });
     platform::qt::qt_program program(core::first_picture());
     // Before the game builds its menus and windows, which are shown in the player's language.
     platform::qt::use_catalogue(program.directory() + "/translations", platform::qt::player_languages(std::getenv));
@@ -147,8 +189,11 @@ int run(int argc, char* argv[]) {
     std::optional<app::recording> recorder;
     platform::window* seen_window = &window;
     platform::random_source* random = &system_random;
-    if (target.fd >= 0) {
-        recorder.emplace(counted, system_random, target.fd, options.file);
+    std::optional<app::bests_keeper> keeper;
+    if (recorded_fd >= 0 && bests) keeper.emplace(counted, *bests, ::fcntl(recorded_fd, F_DUPFD_CLOEXEC, 3));
+    if (recorded_fd >= 0) {
+        recorder.emplace(keeper ? static_cast<platform::window&>(*keeper) : counted, system_random, recorded_fd,
+                         recorded_name);
         seen_window = &*recorder;
         random = &*recorder;
     }

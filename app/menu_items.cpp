@@ -45,6 +45,8 @@ constinit const menu_entry rows[]{
     //: Under Settings, ticked or not: the game pauses when another program's window takes the keyboard.
     {"pausewhenleft", ZORBLAT_TEXT("menu", "Pause when &left"), "", &game::settings_menu, &game::pause_when_left,
      &game::click_pause_when_left, 0},
+    //: Under Settings: opens the window of the player's bests, each proved by its recording.
+    {"bests", ZORBLAT_TEXT("menu", "&Bests…"), "", &game::settings_menu, &game::bests, &game::click_bests, 0},
     //: Under Settings, ticked or not: the game's sounds on or off.
     {"sound", ZORBLAT_TEXT("menu", "&Sound"), "", &game::settings_menu, &game::sound_on, &game::click_sound, 0},
     //: Under Settings: how loud the sounds are, a menu of three.

@@ -20,6 +20,7 @@ void draw_line(platform::surface& s, float x1, float y1, float x2, float y2) {
 }  // namespace
 
 void game::set_up() {
+    ++games_set_up;
     auto& s = window_.drawing();
     s.clear();
     s.set_back_color(core::background_colour);

@@ -42,6 +42,7 @@ public:
     void click_when_left(platform::menu_item* item) override { inner_.click_when_left(item); }
     void choose_keys() override { inner_.choose_keys(); }
     bool set_high_contrast(std::optional<bool> chosen) override { return inner_.set_high_contrast(chosen); }
+    void show_bests() override { inner_.show_bests(); }
 
 protected:
     platform::window& inner_;

@@ -247,6 +247,9 @@ public:
     // nothing. What the rules draw stays as it is; each colour is shown as
     // the look's, chosen here once. Whether high contrast is on now.
     virtual bool set_high_contrast(std::optional<bool> chosen) = 0;
+    // The player's bests, in a window over the game as choose_keys's is:
+    // listed, watched or cleared; the game never hears of it.
+    virtual void show_bests() = 0;
 };
 
 class program {

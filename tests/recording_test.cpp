@@ -30,7 +30,7 @@
 #include "app/recording.h"
 #include "app/script.h"
 #include "platform/fake/fake_platform.h"
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_settings.h"
 #include "platform/fake/fake_sound.h"
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 
 namespace {
 

@@ -168,6 +168,11 @@
         <extracomment>Under Settings (F2): says in one line where the player and each enemy are.</extracomment>
         <translation>現在地(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Bests…</source>
+        <extracomment>Under Settings: opens the window of the player&apos;s bests, each proved by its recording.</extracomment>
+        <translation>自己ベスト(&amp;B)…</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>

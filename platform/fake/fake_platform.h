@@ -164,6 +164,7 @@ public:
     }
     bool desktop_high_contrast = false;
     bool high_contrast = false;
+    void show_bests() override { ++bests_shown; }
 
     // Test side.
     // The desktop gives the keyboard to another program's window.
@@ -201,6 +202,7 @@ public:
     // labels, not here.
     std::vector<std::string> announced;
     int keys_chosen = 0;  // how often the player was let choose the keys
+    int bests_shown = 0;  // how often the bests were shown
     long captions() const;
     long picture_loads() const;
 

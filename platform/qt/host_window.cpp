@@ -361,14 +361,17 @@ bool host_window::set_high_contrast(std::optional<bool> chosen) {
     surface_->set_high_contrast(on);
     return on;
 }
+void host_window::choose_keys() { while_game_waits(choose_keys_); }
 
-void host_window::choose_keys() {
-    if (!choose_keys_ || exit_item_) return;
+void host_window::show_bests() { while_game_waits(show_bests_); }
+
+void host_window::while_game_waits(const std::function<void()>& run) {
+    if (!run || exit_item_) return;
     // As while the box is open: the game waits for the player.
     gate_.close(true);
     box_open_ = true;
     hold_clock();
-    choose_keys_();
+    run();
     box_open_ = false;
     hold_clock();
     gate_.close(false);

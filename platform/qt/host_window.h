@@ -79,6 +79,7 @@ public:
     // Runs what use_keys gave, with the clock held and the gate shut.
     void choose_keys() override;
     bool set_high_contrast(std::optional<bool> chosen) override;
+    void show_bests() override;
 
     // The player's keys: a key at a place they name reaches the game as its
     // action's key. choose lets the player change them (the Keys window) and
@@ -87,6 +88,8 @@ public:
         keys_ = &keys;
         choose_keys_ = std::move(choose);
     }
+    // The Bests window: show runs it while the game waits.
+    void use_bests(std::function<void()> show) { show_bests_ = std::move(show); }
     // What the layout prints on the keys pressed so far.
     key_names& names() { return names_; }
 
@@ -129,6 +132,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Runs a window over the game (Keys, Bests) as the box runs: clock held, no game event.
+    void while_game_waits(const std::function<void()>& run);
     void key_press(QKeyEvent* e);
     void key_from_form(QKeyEvent* e);
     bool is_menu_shortcut(const QKeyEvent* e) const;
@@ -159,6 +164,7 @@ private:
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     const platform::key_choice* keys_ = nullptr;
     std::function<void()> choose_keys_;
+    std::function<void()> show_bests_;
     key_names names_;
     std::function<void()> on_end_ = [] { QCoreApplication::exit(0); };
     std::optional<destroyed_window> destroyed_;

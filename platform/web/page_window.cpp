@@ -138,6 +138,8 @@ bool page_window::set_high_contrast(std::optional<bool> chosen) {
     return on;
 }
 
+void page_window::show_bests() {}
+
 void page_window::deliver(const std::function<void()>& handler) {
     // An event that is heard (a new game, a capture, a hit) may change what
     // the labels' words say beyond their captions (facing, captured): their

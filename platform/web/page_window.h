@@ -70,6 +70,7 @@ public:
     bool set_high_contrast(std::optional<bool> chosen) override;
     // The player's keys as the page's settings keep them.
     void use_keys(platform::settings& store) { keys_.use(store); }
+    void show_bests() override;
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 
 namespace replay {
 

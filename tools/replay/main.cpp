@@ -2,6 +2,8 @@
 // zorblat-replay: the whole game, headless, on the fake platform.
 //
 //   zorblat-replay < script        runs the script, one trace line per event
+//   zorblat-replay --check FILE    whether the recording's last game was won,
+//                                  and in how many beats
 //   zorblat-replay --soak SEED --hours H [--script FILE]
 //                                  plays alone for H simulated hours; SEED may be
 //                                  "fresh" for a seed from the system's entropy
@@ -17,8 +19,10 @@
 #include <string>
 
 #include "app/line_reader.h"
+#include "app/printable.h"
+#include "app/proof.h"
 #include "app/script.h"
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 #include "tools/replay/soak.h"
 #include "tools/replay/trace.h"
 
@@ -26,6 +30,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: zorblat-replay < script\n"
+                 "       zorblat-replay --check FILE\n"
                  "       zorblat-replay --soak SEED|fresh --hours H [--script FILE]\n";
     return 2;
 }
@@ -92,11 +97,23 @@ int run_script(int fd) {
     return 0;
 }
 
+// One line: the win and its numbers (status 0), or why it is none (status 1).
+int check(const std::string& path) {
+    const app::proved_game p = app::prove_file(path);
+    if (p.won) {
+        std::cout << "won: hit points " << p.hit_points << ", beats " << p.beats << ", kept " << p.kept << '\n';
+    } else {
+        std::cout << "not won: " << app::printable(path) << ' ' << p.why << '\n';
+    }
+    return p.won ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
     if (argc == 1) return finished(run_script(0));
+    if (argc == 3 && std::strcmp(argv[1], "--check") == 0) return finished(check(argv[2]));
     std::string seed_text;
     std::string hours_text;
     std::string script_path;

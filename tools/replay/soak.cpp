@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "tools/replay/invariants.h"
 #include "app/script.h"
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 #include "tools/replay/trace.h"
 
 namespace replay {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 
 namespace replay {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/replay/session.h"
+#include "app/replay_session.h"
 
 namespace replay {
 
