@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "core/arena.h"
 #include "core/spoken_text.h"
+#include "platform/common/translation.h"
 
 namespace app {
 
@@ -56,7 +57,8 @@ void game::click_exit() { program_.end(); }
 
 void game::game_end(std::int16_t winner) {
     const char* title = winner == core::flag_true ? " [YOU WON!] " : " {YOU LOSE} ";
-    if (window_.ask_yes_no("Do you want to play again?", title) == platform::answer_yes) {
+    //: The end-of-game box's question, under its title [YOU WON!] or {YOU LOSE}; answered Yes or No.
+    if (window_.ask_yes_no(ZORBLAT_TEXT("box", "Do you want to play again?"), title) == platform::answer_yes) {
         set_up();  // timers and menu stay: the new game goes on in the same flow state
         window_.announce(core::new_game_spoken(state.hit_points));
     } else {

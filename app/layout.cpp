@@ -3,6 +3,7 @@
 
 #include "app/fonts.h"
 #include "core/spoken_text.h"
+#include "platform/common/translation.h"
 
 namespace app::layout {
 
@@ -48,7 +49,9 @@ label_layout label3() {
 }
 
 label_layout label4() {
-    label_layout l{4200, 600, 720, 120, text_align::left, fonts::capture, "captured"};
+    label_layout l{4200, 600, 720, 120, text_align::left, fonts::capture,
+                   //: Over the count of captured enemies, "0/3", in small letters on the arena: keep it short.
+                   ZORBLAT_TEXT("label", "captured")};
     l.role = platform::label_role::heading;
     return l;
 }
@@ -63,24 +66,35 @@ label_layout label5() {
 }
 
 platform::form_layout help_form() {
-    return platform::form_layout{
-        "Help",
-        3585,
-        1470,
-        {help_line(240, 2640, "Use the arrow keys to move."), help_line(480, 1230, "Space to fire."),
-         help_line(720, 3315, "Escape key or Ctrl + X to Exit game."),
-         help_line(960, 2580, "Ctrl + P to pause the game.")}};
+    return platform::form_layout{//: The caption of the window that Help > This game. opens.
+                                 ZORBLAT_TEXT("window", "Help"),
+                                 3585,
+                                 1470,
+                                 {//: Help's lines, one a line in a window of fixed size: each must fit on its line.
+                                  help_line(240, 2640, ZORBLAT_TEXT("label", "Use the arrow keys to move.")),
+                                  //: The space bar fires the player's bullet.
+                                  help_line(480, 1230, ZORBLAT_TEXT("label", "Space to fire.")),
+                                  //: Escape or Ctrl+X ends the program.
+                                  help_line(720, 3315, ZORBLAT_TEXT("label", "Escape key or Ctrl + X to Exit game.")),
+                                  help_line(960, 2580, ZORBLAT_TEXT("label", "Ctrl + P to pause the game."))}};
 }
 
 platform::form_layout about_form() {
     // ZORBLAT and GAME are centred on the window's middle (1852 twips); THE sits a little left of it.
     return platform::form_layout{
-        "about",
+        //: The caption of the window that Help > About. opens, in small letters as the English has it.
+        ZORBLAT_TEXT("window", "about"),
         3705,
         2640,
-        {label_layout{1417, 683, 750, 360, text_align::left, fonts::about_the, "THE"},
+        {label_layout{1417, 683, 750, 360, text_align::left, fonts::about_the,
+                      //: About's title is three lines: THE / ZORBLAT / GAME, in capitals. The game's name stays
+                      //: ZORBLAT in every language; "THE" and "GAME" around it make the title, so they may change
+                      //: place, or one be left empty, as the language's title reads.
+                      ZORBLAT_TEXT("label", "THE")},
          label_layout{577, 1058, 2550, 525, text_align::centre, fonts::about_zorblat, "ZORBLAT"},
-         label_layout{1297, 1523, 1110, 435, text_align::centre, fonts::about_game, "GAME"}}};
+         label_layout{1297, 1523, 1110, 435, text_align::centre, fonts::about_game,
+                      //: The last line of About's title, under ZORBLAT.
+                      ZORBLAT_TEXT("label", "GAME")}}};
 }
 
 }  // namespace app::layout

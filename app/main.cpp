@@ -28,10 +28,14 @@
 #include "app/sound_settings.h"
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
+#include "platform/qt/catalogue.h"
+#include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
 #include "platform/common/key_settings.h"
+#include "platform/qt/game_controllers.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/keys_window.h"
+#include "platform/qt/player_languages.h"
 #include "platform/qt/prepare_application.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_settings.h"
@@ -131,6 +135,8 @@ int run(int argc, char* argv[]) {
         }
     });
     platform::qt::qt_program program(core::first_picture());
+    // Before the game builds its menus and windows, which are shown in the player's language.
+    platform::qt::use_catalogue(program.directory() + "/translations", platform::qt::player_languages(std::getenv));
     if (auto icon = window.pictures().read(program.directory() + '/' + core::first_picture())) {
         QApplication::setWindowIcon(QIcon(*icon));
     }
@@ -192,6 +198,10 @@ int run(int argc, char* argv[]) {
         });
     }
     window.start();
+    // A controller's buttons enter as keys on the keyboard's way in, so that
+    // a recording holds them and a played-back game hears them as keys.
+    platform::qt::device_input pad_keys(window);
+    const platform::qt::game_controllers controllers(pad_keys);
     const int status = QApplication::exec();
     if (recorder) {
         recorder->write_pending();

@@ -3,6 +3,7 @@
 // event, every game recorded as it is played so that the page can save it
 // as a replay script. The browser's event loop runs the page afterwards.
 
+#include <emscripten/emscripten.h>
 #include <fcntl.h>
 
 #include <optional>
@@ -23,7 +24,15 @@
 namespace {
 // In the page's memory; its "Save recording" link downloads it.
 constexpr const char* recording_file = "/zorblat.recording";
+std::optional<app::game>* the_game = nullptr;
 }  // namespace
+
+extern "C" {
+// Whether a game is being played (Pause can be chosen): what leaving the page would lose.
+EMSCRIPTEN_KEEPALIVE int zorblat_game_running() {
+    return the_game && *the_game && (*the_game)->pause && (*the_game)->pause->enabled() ? 1 : 0;
+}
+}
 
 int main() {
     // Kept for the page's life: main returns to the browser at once.
@@ -33,6 +42,7 @@ int main() {
     static platform::web::page_random random;
     static std::optional<app::recording> recorder;
     static std::optional<app::game> zorblat;
+    the_game = &zorblat;
     recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
     // Heard outside the recording: nothing of the sound is recorded.
     static platform::web::page_settings settings;

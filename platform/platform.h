@@ -282,8 +282,9 @@ public:
     virtual void set_volume(float level) = 0;
 };
 
-// What a device beside the keyboard (a controller, a touch screen) asks of the game.
-enum class device_action { left, up, right, down, fire, pause, exit };
+// What a device beside the keyboard (a controller, a touch screen) asks of
+// the game; yes and no answer the end-of-game box.
+enum class device_action { left, up, right, down, fire, pause, exit, yes, no };
 
 struct key_press {
     std::int16_t key = 0;
@@ -292,7 +293,7 @@ struct key_press {
 };
 
 // The key that stands for each action: the arrows, Space, the Pause item's
-// shortcut (Ctrl+P), Escape.
+// shortcut (Ctrl+P), Escape; Enter and Escape, the box's answers.
 constexpr key_press key_for(device_action action) {
     switch (action) {
         case device_action::left: return {keys::left, 0};
@@ -301,7 +302,9 @@ constexpr key_press key_for(device_action action) {
         case device_action::down: return {keys::down, 0};
         case device_action::fire: return {keys::space, 0};
         case device_action::pause: return {static_cast<std::int16_t>(keys::letter_a + ('P' - 'A')), 2};
-        case device_action::exit: break;
+        case device_action::yes: return {keys::enter, 0};
+        case device_action::exit:
+        case device_action::no: break;
     }
     return {keys::escape, 0};
 }
@@ -309,11 +312,13 @@ constexpr key_press key_for(device_action action) {
 // Where a device's actions enter the game: each as its key pressed on the
 // keyboard, on the keyboard's own way in (a menu's shortcut to its item,
 // every other key to window::on_key_down, both through the window's rules
-// for keys), so that the game, and a recording of it, see only keys.
+// for keys), so that the game, and a recording of it, see only keys. An
+// open box takes them as it takes the keyboard's. held: the press repeats a
+// button held down, as a held key's auto-repeat (which the box ignores).
 class input {
 public:
     virtual ~input() = default;
-    virtual void press(device_action action) = 0;
+    virtual void press(device_action action, bool held) = 0;
 };
 
 }  // namespace platform

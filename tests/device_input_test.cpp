@@ -64,6 +64,8 @@ TEST(device_input, an_action_is_recorded_as_the_key_it_stands_for) {
         {device_action::down, key(platform::keys::down)},
         {device_action::fire, key(platform::keys::space)},
         {device_action::exit, key(platform::keys::escape)},
+        {device_action::yes, key(platform::keys::enter)},
+        {device_action::no, key(platform::keys::escape)},
         {device_action::pause,
          [](fake::window&, app::game& g) { static_cast<fake::menu_item*>(g.item_named("pause"))->click(); }},
     };
@@ -71,7 +73,8 @@ TEST(device_input, an_action_is_recorded_as_the_key_it_stands_for) {
     for (const action_case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.action));
         const std::string by_key = recorded(c.keyboard);
-        const std::string by_device = recorded([&](fake::window& w, app::game&) { fake::input(w).press(c.action); });
+        const std::string by_device =
+            recorded([&](fake::window& w, app::game&) { fake::input(w).press(c.action, false); });
         EXPECT_NE(by_key, nothing) << "the key reached the game";
         EXPECT_EQ(by_device, by_key);
     }

@@ -16,7 +16,7 @@ std::string shortcut_of(platform::key_press k) {
 
 }  // namespace
 
-void input::press(platform::device_action action) {
+void input::press(platform::device_action action, bool /*held*/) {
     const platform::key_press k = platform::key_for(action);
     const std::string shortcut = shortcut_of(k);
     if (!shortcut.empty()) {

@@ -12,8 +12,9 @@ class input final : public platform::input {
 public:
     explicit input(window& w) : window_(w) {}
     // A key that is a menu's shortcut clicks its item, as a toolkit's menu
-    // takes it; any other goes to the key handler.
-    void press(platform::device_action action) override;
+    // takes it; any other goes to the key handler, held or not (the game
+    // takes a repeat as a press).
+    void press(platform::device_action action, bool held) override;
 
 private:
     window& window_;

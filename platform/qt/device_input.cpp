@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/device_input.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -41,10 +41,14 @@ Qt::Key classic_key(std::int16_t code) {
 
 QKeyCombination qt_key_for(platform::key_press k) { return QKeyCombination(modifiers_of(k.shift), classic_key(k.key)); }
 
-void device_input::press(platform::device_action action) {
+void device_input::press(platform::device_action action, bool held) {
     const QKeyCombination key = qt_key_for(platform::key_for(action));
-    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    QCoreApplication::sendEvent(&window_, &event);
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(), held);
+    QWidget* to = &window_;
+    if (QWidget* box = QApplication::activeModalWidget()) to = box->focusWidget() ? box->focusWidget() : box;
+    QCoreApplication::sendEvent(to, &event);
 }
+
+bool device_input::box_open() { return QApplication::activeModalWidget() != nullptr; }
 
 }  // namespace platform::qt

@@ -4,6 +4,8 @@
 // for, sent to the game window as Qt sends a key. Qt gives a key it did not
 // get from the system to the shortcuts first, so Ctrl+P reaches the Pause
 // item; any other key takes the window's way for keys, through its gate.
+// While a modal box is open the key goes where a key typed then goes: to the
+// box's focused button, whose key rules answer it.
 
 #include <QKeyCombination>
 
@@ -20,7 +22,9 @@ QKeyCombination qt_key_for(platform::key_press k);
 class device_input final : public platform::input {
 public:
     explicit device_input(QWidget& game_window) : window_(game_window) {}
-    void press(platform::device_action action) override;
+    void press(platform::device_action action, bool held) override;
+    // Whether a modal box (the end-of-game box) has the keys now.
+    static bool box_open();
 
 private:
     QWidget& window_;

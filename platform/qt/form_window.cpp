@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/common/translation.h"
 #include "platform/common/units.h"
 #include "platform/qt/form_places.h"
 #include "platform/qt/label_widget.h"
@@ -14,7 +15,7 @@ namespace platform::qt {
 
 form_window::form_window(QWidget* owner, const form_layout& design, std::function<void(QKeyEvent*)> on_key)
     : QWidget(owner, close_button_only(Qt::Window)), design_(design), on_key_(std::move(on_key)) {
-    setWindowTitle(QString::fromStdString(design.caption));
+    setWindowTitle(QString::fromStdString(platform::translated("window", design.caption)));
     setFixedSize(to_pixels(design.width), to_pixels(design.height));
     setFocusPolicy(Qt::NoFocus);
     // Opened in play, it must not take the keyboard from the game window,

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/common/translation.h"
 #include "platform/common/units.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
@@ -35,6 +36,9 @@
 namespace platform::qt {
 
 namespace {
+
+// The property that keeps a menu action's caption as the game gave it.
+constexpr const char* game_caption = "zorblat_caption";
 
 constexpr Qt::WindowStates forced_sizes = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -113,7 +117,7 @@ void host_window::add_block(float left, float top, float width, float height) {
 
 platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, const std::string& caption,
                                                 const std::string& shortcut, std::function<void()> on_click) {
-    const QString text = QString::fromStdString(caption);
+    const QString text = QString::fromStdString(platform::translated("menu", caption));
     QMenu* parent_menu = nullptr;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].get() == parent) parent_menu = item_menus_[i];
@@ -131,6 +135,8 @@ platform::menu_item& host_window::add_menu_item(platform::menu_item* parent, con
         // is open still keeps them from working, as it is modal.
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
+    // Found by the game's own caption, whatever the player's language shows.
+    action->setProperty(game_caption, QString::fromStdString(caption));
     items_.push_back(std::make_unique<menu_action>(action));
     item_menus_.push_back(own_menu);
     menu_action* item = items_.back().get();
@@ -164,8 +170,10 @@ void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
 
 int host_window::ask_yes_no(const std::string& prompt, const std::string& title) {
     announcer_->before_box();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(prompt),
-                    QMessageBox::NoButton, this, close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    // The title in brackets is the game's look in every language; the question is the player's.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(platform::translated("box", prompt)), QMessageBox::NoButton, this,
+                    close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
     make_room_for_title(box);
     keep_own_size_on_wayland(box);
     if (title_bar_) {
@@ -179,8 +187,11 @@ int host_window::ask_yes_no(const std::string& prompt, const std::string& title)
     // Buttons of our own rather than the standard ones: those look for an
     // icon in the desktop's icon theme, which reads the theme's whole index
     // into memory the first time a box opens.
-    QPushButton* yes = box.addButton(QMessageBox::tr("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QMessageBox::tr("&No"), QMessageBox::NoRole);
+    //: The end-of-game box's answer to "Do you want to play again?". The box answers Yes to the Y key and No
+    //: to N in every language: put '&' before Y or N only where the word has that letter, else leave it out.
+    QPushButton* yes = box.addButton(QCoreApplication::translate("box", "&Yes"), QMessageBox::YesRole);
+    //: The end-of-game box's other answer: the program ends. '&' only before an N (see Yes).
+    QPushButton* no = box.addButton(QCoreApplication::translate("box", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);  // the close button answers No
     if (exit_item_) return watch_box(box, *yes, *no);
@@ -298,7 +309,9 @@ void host_window::application_state(Qt::ApplicationState state) {
 
 QAction* host_window::find_action(const QString& caption) const {
     for (const auto& item : items_) {
-        if (item->action()->text().remove(QLatin1Char('&')) == caption) return item->action();
+        if (item->action()->property(game_caption).toString().remove(QLatin1Char('&')) == caption) {
+            return item->action();
+        }
     }
     return nullptr;
 }
@@ -329,7 +342,7 @@ void host_window::key_press(QKeyEvent* e) {
         if (const std::optional<platform::device_action> action = keys_->action_at(place)) {
             if (*action == platform::device_action::pause) {
                 // Pause is its item's, through its shortcut, as a device's is.
-                device_input(*this).press(*action);
+                device_input(*this).press(*action, e->isAutoRepeat());
                 return;
             }
             // With the modifiers the player holds, as the key it stands for would be.

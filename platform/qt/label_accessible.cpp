@@ -41,7 +41,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> label_accessible::rel
     return related;
 }
 
-QString label_accessible::shown() const { return QString::fromStdString(label_->caption()); }
+QString label_accessible::shown() const { return label_->text(); }
 
 QString label_accessible::text(int start, int end) const {
     const QString s = shown();

@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include "platform/common/label_place.h"
+#include "platform/common/translation.h"
 #include "platform/qt/announcer.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_accessible.h"
@@ -26,6 +27,15 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(font_for(design.font));
+    // The game's faces are Latin (fonts.cpp keeps them from merging in other
+    // faces' glyphs, which costs a search): words in the player's language
+    // that a face lacks (Japanese, Chinese) take their glyphs from the faces
+    // that have them.
+    if (const QString shown = shown_for(design.caption); !font_has_all(shown)) {
+        QFont merging = font();
+        merging.setStyleStrategy(QFont::PreferDefault);
+        setFont(merging);
+    }
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setMargin(0);
@@ -39,6 +49,13 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         // only a fixed-pitch text is drawn as a run of glyphs
         if (fixed_pitch_) raw_font_ = QRawFont::fromFont(font());
     }
+    // A glyph run has no fallback for a character its face lacks (a word in
+    // Japanese on a Latin fixed-pitch face): such a text is a plain label's,
+    // and its face no other label's.
+    if (fixed_pitch_ && !face_draws(shown_for(design.caption))) {
+        fixed_pitch_ = false;
+        raw_font_ = QRawFont();
+    }
     if (fixed_pitch_) {
         run_.setRawFont(raw_font_);
         ascent_ = raw_font_.ascent();
@@ -50,7 +67,7 @@ label_widget::label_widget(QWidget* parent, const label_layout& design) : QLabel
         if (font().italic()) lean_px_ = metrics.averageCharWidth() / 2;
     }
     caption_ = design.caption;
-    setText(QString::fromStdString(caption_));
+    setText(shown_for(caption_));
     place();
 }
 
@@ -65,7 +82,7 @@ void label_widget::change_caption(std::string_view text) {
     const QRect was = drawn_area();
     const QString before = this->text();
     caption_.assign(text);
-    setText(QString::fromStdString(caption_));
+    setText(shown_for(caption_));
     const QString now = this->text();
     // A text of the old one's length whose changed characters advance as
     // far as the old ones (any digit for any other in a fixed-pitch face:
@@ -160,7 +177,31 @@ bool label_widget::take_face_of_a_sibling() {
     return raw_font_.isValid();
 }
 
-std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : caption_; }
+std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : text().toStdString(); }
+
+bool label_widget::font_has_all(const QString& text) const {
+    const QFontMetrics metrics(font());
+    const auto units = text.toUcs4();
+    for (const char32_t ch : units) {
+        if (!metrics.inFontUcs4(ch)) return false;
+    }
+    return true;
+}
+
+bool label_widget::face_draws(const QString& text) const {
+    const auto units = text.toUcs4();
+    for (const char32_t ch : units) {
+        if (!raw_font_.supportsCharacter(ch)) return false;
+    }
+    return true;
+}
+
+// Words are shown in the player's language; numbers and positions, the
+// game's look, as they are.
+QString label_widget::shown_for(const std::string& caption) const {
+    const bool words = design_.role == label_role::text || design_.role == label_role::heading;
+    return QString::fromStdString(words ? platform::translated("label", caption) : caption);
+}
 
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;

@@ -60,6 +60,9 @@ private:
         QRectF bounds;  // its ink, from its origin on the baseline
     };
     void change_caption(std::string_view text);
+    QString shown_for(const std::string& caption) const;
+    bool face_draws(const QString& text) const;
+    bool font_has_all(const QString& text) const;
     bool take_face_of_a_sibling();
     glyph& glyph_for(QChar ch);
     QSize fit();

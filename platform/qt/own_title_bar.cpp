@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,8 +46,10 @@ own_title_bar::own_title_bar(QWidget& window, const title_bar_style& style) : QW
     close->setText(QString(QChar(0x00D7)));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the game
-    close->setToolTip(tr("Close"));
-    close->setAccessibleName(tr("Close"));
+    //: The close button of a window's own title bar (on Wayland): its tooltip and what a screen reader says.
+    const QString close_words = QCoreApplication::translate("window", "Close");
+    close->setToolTip(close_words);
+    close->setAccessibleName(close_words);
     close->setFixedSize(style_.close_size, style_.close_size);
     row->addWidget(close);
     close_ = close;

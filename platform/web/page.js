@@ -1,23 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start-up around the game's module: the console, the arena's
 // scale once the game has built it, and what the player reads when the
-// module cannot load or stops, or a picture is missing.
+// module cannot load or stops, or a picture is missing; the game fitted to
+// the window, the reload guard and the offline copy.
 
 var Module = (function () {
-  // A whole number of device pixels to each of the arena's, the largest that
-  // fits the window, and never less than the screen's own scale rounded.
-  function scale() {
+  function el(id) { return document.getElementById(id); }
+
+  // The game at the largest whole number of device pixels to each of its own
+  // that fits the window beside what is said under it; on a screen too small
+  // for one CSS pixel each, the whole game shrunk to fit. Centred, its corner
+  // on a device pixel, so that no pixel of the arena is smeared.
+  function fit() {
     var ratio = window.devicePixelRatio || 1;
-    var arena = document.getElementById('arena');
-    var width = arena.offsetWidth || 339;
-    var height = arena.offsetHeight || 299;
-    var fits = Math.floor(Math.min((window.innerWidth - 64) * ratio / width, (window.innerHeight - 120) * ratio / height));
-    var whole = Math.max(Math.round(ratio), 1, Math.min(fits, 4));
-    var scaled = document.getElementById('scaled');
-    var css = whole / ratio;
-    scaled.style.transform = 'scale(' + css + ')';
-    scaled.style.width = width * css + 'px';
-    scaled.style.height = height * css + 'px';
+    var game = el('game');
+    var fitted = el('fit');
+    var stage = el('stage');
+    var width = game.offsetWidth;
+    var height = game.offsetHeight;
+    if (!width || !height) {
+      fitted.style.width = fitted.style.height = '0';
+      return;
+    }
+    var room = Math.min((window.innerWidth - 16) / width,
+                        (window.innerHeight - 22 - el('below').offsetHeight) / height);
+    var whole = Math.floor(room * ratio + 1e-6) / ratio;
+    var scale = whole >= 1 ? whole : Math.max(Math.min(room, 1), 0.1);
+    fitted.style.width = width * scale + 'px';
+    fitted.style.height = height * scale + 'px';
+    var at = fitted.getBoundingClientRect();
+    var dx = (Math.round(at.left * ratio) - at.left * ratio) / ratio;
+    var dy = (Math.round(at.top * ratio) - at.top * ratio) / ratio;
+    stage.style.transform = 'translate(' + dx + 'px, ' + dy + 'px) scale(' + scale + ')';
+    module.scale = scale;
+    // Help and About at the game's scale where that fits beside it, smaller
+    // where that does not, and over its corner when even 1x would not fit beside.
+    var panels = el('panels');
+    var shown = panels.offsetWidth && panels.offsetHeight;
+    var tall = (window.innerHeight - 16) / panels.offsetHeight;
+    var beside = ((window.innerWidth - width * scale) / 2 - 16) / panels.offsetWidth;
+    var panelScale = !shown ? scale : Math.min(scale, tall, beside >= 1 ? beside : (window.innerWidth - 16) / panels.offsetWidth);
+    panels.style.transform = 'scale(' + panelScale + ')';
+  }
+
+  // Leaving or reloading the page in a game asks first; the recording of the
+  // last game played here is kept, for Save recording after a reload.
+  function guard() {
+    window.addEventListener('beforeunload', function (e) {
+      var page = module.zorblat;
+      if (!page || page.ended || !module._zorblat_game_running()) return;
+      e.preventDefault();
+      e.returnValue = '';
+    });
+    function keep() { if (module.zorblat) module.zorblat.keepRecording(); }
+    window.addEventListener('pagehide', keep);
+    document.addEventListener('visibilitychange', function () { if (document.hidden) keep(); });
+  }
+
+  // Offline after one load, and installable: the worker keeps this build's files.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('zorblat: no offline copy of the page: ' + error);
+    });
   }
 
   var started = false;
@@ -63,11 +107,16 @@ var Module = (function () {
         '. The game plays on; a sprite that should show one keeps the picture it had.';
       missing.hidden = false;
     },
+    // The screen's scale changed (a window moved to another screen, the browser's zoom).
+    onRatioChanged: function () { fit(); },
     onGameStarted: function () {
       started = true;
       document.getElementById('loading').hidden = true;
-      scale();
-      window.addEventListener('resize', scale);
+      fit();
+      window.addEventListener('resize', fit);
+      new ResizeObserver(function () { fit(); }).observe(el('panels'));
+      new ResizeObserver(function () { fit(); }).observe(el('below'));
+      guard();
       module.firstFrameMs = performance.now();
     },
   };

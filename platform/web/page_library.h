@@ -42,8 +42,9 @@ void zorblat_sound_load(const char* files);
 void zorblat_sound_play(int cue, float pan, float rate);
 // The loudness of every cue, 0 to 1; 0 also stops what plays.
 void zorblat_sound_volume(float level);
-// A key press as the keyboard's (the browser's name of the key and the shift state), delivered soon after.
-void zorblat_press_key(const char* key, int shift);
+// A key press as the keyboard's (the browser's name of the key and the shift state; held: an
+// auto-repeat), delivered soon after.
+void zorblat_press_key(const char* key, int shift, int held);
 // Says the words through the page's live region.
 void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.

@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
     items: [],
     panels: [],
     open: [],             // the menus open, from the menu bar down: item numbers
+    bar: null,            // with no menu open, the menu bar's title the keyboard stands on, or null
+    pointerAt: '',        // where the pointer last was, to tell a move from a hover the page's layout made
     box: null,            // the open dialog's state
     ended: false,
     context: null,
@@ -68,8 +70,57 @@ mergeInto(LibraryManager.library, {
         item.el.setAttribute('aria-expanded', 'false');
       }
     },
+    // The menu bar held by the keyboard with no menu open, as a desktop's is
+    // once Escape closes its menu: the keys move along it and open its menus,
+    // and a second Escape lets it go without reaching the game.
+    standOnBar: function (item) {
+      var page = zorblatPage;
+      page.leaveBar();
+      page.bar = item;
+      if (item) item.el.classList.add('open');
+    },
+    leaveBar: function () {
+      var page = zorblatPage;
+      if (page.bar && page.open[0] !== page.bar.id) page.bar.el.classList.remove('open');
+      page.bar = null;
+    },
+    // Whether the bar took the key; a key it has no use for goes on to the game and the bar stays held.
+    barKey: function (e) {
+      var page = zorblatPage;
+      var top = page.children(-1);
+      var at = top.indexOf(page.bar);
+      var key = e.key;
+      if (key === 'ArrowLeft' || key === 'ArrowRight') {
+        page.standOnBar(top[(at + (key === 'ArrowRight' ? 1 : top.length - 1)) % top.length]);
+      } else if (key === 'ArrowDown' || key === 'ArrowUp' || key === 'Enter' || key === ' ') {
+        page.openMenu(page.bar, true);
+      } else if (key === 'Escape') {
+        page.leaveBar();
+      } else if (key === 'Tab') {
+        // As the desktop's: the focus stays in the bar.
+      } else if (key === 'Alt') {
+        page.leaveBar();
+        return false;
+      } else {
+        var named = key.length === 1 && !e.ctrlKey && top.filter(function (i) { return i.key === key.toLowerCase(); })[0];
+        if (!named) return false;
+        page.openMenu(named, true);
+      }
+      return true;
+    },
+    // A hover that comes of the page's own layout (a menu opening under a still
+    // pointer) is no choice of the player's: only a pointer that moved is one.
+    pointerMoved: function (e) {
+      var page = zorblatPage;
+      var at = e.clientX + ',' + e.clientY;
+      if (at === page.pointerAt) return;
+      page.pointerAt = at;
+      var target = e.target.closest && e.target.closest('.menu-title, .menu-item');
+      if (target && target.zorblatHover) target.zorblatHover();
+    },
     openMenu: function (item, highlightFirst) {
       var page = zorblatPage;
+      page.leaveBar();
       var depth = item.parent < 0 ? 0 : page.open.indexOf(item.parent) + 1;
       page.closeMenus(depth);
       page.open.push(item.id);
@@ -80,6 +131,24 @@ mergeInto(LibraryManager.library, {
         var first = page.children(item.id).filter(page.usable)[0];
         page.highlight(item.id, first ? first.id : -1);
       }
+      page.keepInView(item.menu);
+    },
+    // A menu opens inside the window: one that would run off an edge is moved
+    // back over its parent menu, as far as it must and no further, and then
+    // below the item that opened it, which stays in sight under the finger.
+    keepInView: function (menu) {
+      menu.style.left = '';
+      menu.style.top = '';
+      var box = menu.getBoundingClientRect();
+      var scale = box.width / menu.offsetWidth || 1;
+      var dx = Math.max(Math.min(0, window.innerWidth - box.right), -box.left);
+      if (dx) {
+        menu.style.left = menu.offsetLeft + dx / scale + 'px';
+        if (menu.parentElement.classList.contains('menu-entry')) menu.style.top = menu.parentElement.offsetHeight + 'px';
+        box = menu.getBoundingClientRect();
+      }
+      var dy = Math.max(Math.min(0, window.innerHeight - box.bottom), -box.top);
+      if (dy) menu.style.top = menu.offsetTop + dy / scale + 'px';
     },
     highlight: function (menu, id) {
       var page = zorblatPage;
@@ -95,6 +164,7 @@ mergeInto(LibraryManager.library, {
       }
       page.closeMenus(0);
       page.call(function () { _zorblat_menu_click(item.id); });
+      page.noteGame();
     },
     menuKey: function (e) {
       var page = zorblatPage;
@@ -119,7 +189,9 @@ mergeInto(LibraryManager.library, {
       } else if (key === 'Enter' || key === ' ') {
         if (page.items[menu.active]) page.activate(page.items[menu.active]);
       } else if (key === 'Escape') {
+        var closing = page.items[page.open[0]];
         page.closeMenus(page.open.length - 1);
+        if (!page.open.length) page.standOnBar(closing);
       } else if (key === 'Alt') {
         page.closeMenus(0);
       } else if (key.length === 1 && !e.ctrlKey) {
@@ -156,6 +228,18 @@ mergeInto(LibraryManager.library, {
     onKeyDown: function (e) {
       var page = zorblatPage;
       if (page.ended) return;
+      // Full screen is the page's, not the game's: F11 asks for it, and the
+      // Escape that leaves it reaches neither the game nor its menus.
+      if (e.key === 'F11' && !e.ctrlKey && !e.altKey && !e.metaKey && document.fullscreenEnabled) {
+        e.preventDefault();
+        page.toggleFullscreen();
+        return;
+      }
+      if (e.key === 'Escape' && document.fullscreenElement) {
+        e.preventDefault();
+        document.exitFullscreen();
+        return;
+      }
       if (page.box) {
         page.boxKey(e);
         return;
@@ -165,11 +249,16 @@ mergeInto(LibraryManager.library, {
         page.menuKey(e);
         return;
       }
+      if (page.bar && page.barKey(e)) {
+        e.preventDefault();
+        return;
+      }
       // A menu's shortcut belongs to the menu even while its item is disabled.
       var item = e.ctrlKey && !e.shiftKey && !e.altKey ? page.shortcutItem(e) : null;
       if (item) {
         e.preventDefault();
         page.call(function () { _zorblat_menu_click(item.id); });
+        page.noteGame();
         return;
       }
       if (e.altKey && !e.shiftKey && !e.ctrlKey && e.key.length === 1) {
@@ -186,15 +275,68 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A device's action as the key it stands for (a virtual-key code and the
-    // shift state), on the keyboard's own way in and as an event of its own,
-    // never inside the handler that asked for it.
-    pressKey: function (key, shift) {
+    // A device's action as the key it stands for (the browser's name of the
+    // key and the shift state; held: an auto-repeat), on the keyboard's own
+    // way in and as an event of its own, never inside the handler that asked
+    // for it.
+    pressKey: function (key, shift, held) {
       var page = zorblatPage;
       var pressed = new KeyboardEvent('keydown', {
-        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), cancelable: true
+        key: key, shiftKey: !!(shift & 1), ctrlKey: !!(shift & 2), altKey: !!(shift & 4), repeat: !!held,
+        cancelable: true
       });
       setTimeout(function () { page.onKeyDown(pressed); }, 0);
+    },
+
+    // ---- game controllers: read every animation frame while one is
+    // connected; the game's side makes keys of what they hold.
+    readingPads: false,
+    watchPads: function () {
+      var page = zorblatPage;
+      if (page.readingPads || page.ended) return;
+      page.readingPads = true;
+      requestAnimationFrame(page.readPads);
+    },
+    readPads: function () {
+      var page = zorblatPage;
+      var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      var held = 0, x = 0, y = 0, any = false;
+      for (var i = 0; i < pads.length; i++) {
+        var pad = pads[i];
+        // Only the standard layout says which button is which.
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        any = true;
+        for (var b = 0; b < pad.buttons.length && b < 17; b++) {
+          if (pad.buttons[b].pressed) held |= 1 << b;
+        }
+        if (pad.axes.length > 1) {
+          if (Math.abs(pad.axes[0]) > Math.abs(x)) x = pad.axes[0];
+          if (Math.abs(pad.axes[1]) > Math.abs(y)) y = pad.axes[1];
+        }
+      }
+      if (page.ended) any = false;
+      else page.call(function () { _zorblat_pad(held, x, y, performance.now(), page.box ? 1 : 0); });
+      if (any) requestAnimationFrame(page.readPads);
+      else page.readingPads = false;
+    },
+
+    toggleFullscreen: function () {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch(function (error) {
+        console.warn('zorblat: no full screen: ' + error);
+      });
+    },
+
+    // A touch pad's button: one press of the key its action stands for, the
+    // game's side names which (page_input).
+    padPress: function (e) {
+      e.preventDefault();
+      var action = stringToNewUTF8(e.currentTarget.dataset.action);
+      try {
+        zorblatPage.call(function () { _zorblat_action(action); });
+      } finally {
+        _free(action);
+      }
     },
 
     // ---- the end-of-game dialog
@@ -242,22 +384,58 @@ mergeInto(LibraryManager.library, {
       var page = zorblatPage;
       if (page.ended) return;
       var start = performance.now();
+      // No event says that the screen's scale alone changed: each frame looks.
+      if (window.devicePixelRatio !== page.ratio) {
+        page.ratio = window.devicePixelRatio;
+        if (Module.onRatioChanged) Module.onRatioChanged();
+      }
       _zorblat_paint();
       page.paintCost += performance.now() - start;
       requestAnimationFrame(page.frame);
     },
     paintCost: 0,
+    ratio: 0,             // the screen's scale the page was last fitted at
     deadline: 0,
     beatMs: 0,            // the heartbeat's period, from the game (longer for a slower game)
 
-    // The recording as it stands, downloaded; the last one saved is let go at the next save.
+    // The recording as it stands, downloaded; the last one saved is let go at
+    // the next save. Until a game is played here, it is the one kept from the
+    // page's last visit, if any.
     saved: null,
+    recordingPath: '/zorblat.recording',
+    keptName: 'zorblat.last-recording',
+    playedHere: false,
+    noteGame: function () {
+      if (!zorblatPage.playedHere && _zorblat_game_running()) zorblatPage.playedHere = true;
+    },
+    kept: function () {
+      try {
+        return localStorage.getItem(zorblatPage.keptName);
+      } catch (e) {
+        return null;
+      }
+    },
+    // The recording as it stands, as text: whole events only.
+    recordingText: function () {
+      var path = zorblatPage.recordingPath;
+      return FS.analyzePath(path).exists ? FS.readFile(path, { encoding: 'utf8' }) : '';
+    },
+    keepRecording: function () {
+      var page = zorblatPage;
+      if (!page.playedHere) return;
+      try {
+        localStorage.setItem(page.keptName, page.recordingText());
+      } catch (e) {
+        console.warn('zorblat: the recording could not be kept for the next visit: ' + e);
+      }
+    },
     save: function () {
       var page = zorblatPage;
-      var path = '/zorblat.recording';
-      if (!FS.analyzePath(path).exists) return;
+      var path = page.recordingPath;
+      var kept = page.playedHere ? null : page.kept();
+      if (kept === null && !FS.analyzePath(path).exists) return;
       if (page.saved) URL.revokeObjectURL(page.saved);
-      page.saved = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'text/plain' }));
+      page.saved = URL.createObjectURL(new Blob([kept === null ? FS.readFile(path) : kept], { type: 'text/plain' }));
       var link = document.createElement('a');
       link.href = page.saved;
       link.download = 'zorblat.recording';
@@ -473,7 +651,7 @@ mergeInto(LibraryManager.library, {
   zorblat_set_pace: function (periodMs) { zorblatPage.beatMs = periodMs; },
 
   zorblat_press_key__deps: ['$zorblatPage'],
-  zorblat_press_key: function (key, shift) { zorblatPage.pressKey(UTF8ToString(key), shift); },
+  zorblat_press_key: function (key, shift, held) { zorblatPage.pressKey(UTF8ToString(key), shift, held); },
 
   zorblat_announce: function (words) {
     var region = document.getElementById('announcer');
@@ -521,7 +699,7 @@ mergeInto(LibraryManager.library, {
       if (parent < 0 && page.open[0] === id) page.closeMenus(0);
       else page.activate(item);
     });
-    el.addEventListener('mouseenter', function () {
+    el.zorblatHover = function () {
       if (parent < 0) {
         if (page.open.length && page.open[0] !== id) page.openMenu(item, false);
         return;
@@ -529,7 +707,7 @@ mergeInto(LibraryManager.library, {
       page.highlight(parent, item.enabled ? id : -1);
       if (opensMenu && item.enabled) page.openMenu(item, false);
       else page.closeMenus(page.open.indexOf(parent) + 1);
-    });
+    };
     item.el = el;
     var holder = document.createElement('div');
     holder.className = parent < 0 ? 'menu-top' : 'menu-entry';
@@ -592,6 +770,7 @@ mergeInto(LibraryManager.library, {
     var titleText = UTF8ToString(title);
     return Asyncify.handleSleep(function (wakeUp) {
       page.closeMenus(0);
+      page.leaveBar();
       page.el('box-title').textContent = titleText;
       page.el('box-prompt').textContent = promptText;
       page.box = { wakeUp: wakeUp, yes: yes, no: no };
@@ -621,8 +800,12 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('keydown', page.onKeyDown, true);
     document.addEventListener('keyup', function (e) { if (page.box) e.preventDefault(); }, true);
     document.addEventListener('mousedown', function (e) {
-      if (!e.target.closest || !e.target.closest('#menubar')) page.closeMenus(0);
+      if (!e.target.closest || !e.target.closest('#menubar')) {
+        page.closeMenus(0);
+        page.leaveBar();
+      }
     });
+    document.addEventListener('mousemove', page.pointerMoved, true);
     var dialog = page.el('box');
     // The browser's own ways to close the dialog (Escape) are the key rules' to judge.
     dialog.addEventListener('cancel', function (e) { e.preventDefault(); });
@@ -633,6 +816,14 @@ mergeInto(LibraryManager.library, {
     page.el('save').addEventListener('click', page.save);
     page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });
     page.el('save').disabled = false;
+    var full = page.el('fullscreen');
+    full.hidden = !document.fullscreenEnabled;
+    full.addEventListener('mousedown', function (e) { e.preventDefault(); });
+    full.addEventListener('click', page.toggleFullscreen);
+    document.querySelectorAll('#pad button').forEach(function (button) {
+      button.addEventListener('pointerdown', page.padPress);
+      button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    });
     Module.zorblat = page;
     // The game set its pace as it was built, from what the player kept; only a game that set none beats at 64 Hz.
     if (!page.beatMs) page.beatMs = _zorblat_beat_ms();
@@ -640,6 +831,8 @@ mergeInto(LibraryManager.library, {
     page.firstFrame = performance.now();
     page.beat();
     requestAnimationFrame(page.frame);
+    window.addEventListener('gamepadconnected', page.watchPads);
+    if (navigator.getGamepads && [].some.call(navigator.getGamepads(), function (p) { return p; })) page.watchPads();
     if (Module.onGameStarted) Module.onGameStarted();
   },
 });

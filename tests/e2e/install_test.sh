@@ -25,6 +25,11 @@ for picture in "$(dirname "$0")"/../../assets/*.gif; do
     pictures=$((pictures + 1))
 done
 [ "$pictures" -gt 0 ] || fail "no pictures in assets/"
+# Every sound cue beside the pictures, and a built catalogue for every language.
+for cue in "$(dirname "$0")"/../../assets/*.wav; do expected+=("share/zorblat/$(basename "$cue")"); done
+for catalogue in "$(dirname "$0")"/../../translations/zorblat_*.ts; do
+    expected+=("share/zorblat/translations/$(basename "$catalogue" .ts).qm")
+done
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
 [ -x "$prefix/$bindir/zorblat" ] || fail "$bindir/zorblat is not executable"
 [ "$(find "$prefix" -type f | wc -l)" -eq "${#expected[@]}" ] || fail "unexpected files: $(find "$prefix" -type f)"

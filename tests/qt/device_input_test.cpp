@@ -27,7 +27,7 @@ namespace {
 using platform::device_action;
 constexpr device_action every_action[] = {device_action::left, device_action::up,   device_action::right,
                                           device_action::down, device_action::fire, device_action::pause,
-                                          device_action::exit};
+                                          device_action::exit, device_action::yes,  device_action::no};
 
 TEST(qt_device_input, each_action_is_a_qt_key_that_reads_back_as_its_code) {
     for (const device_action a : every_action) {
@@ -67,7 +67,7 @@ TEST(qt_device_input, an_action_is_recorded_as_its_key_pressed_on_the_window) {
     for (const device_action a : every_action) {
         SCOPED_TRACE(static_cast<int>(a));
         const std::string by_device =
-            recorded([a](qt_support::test_window& w) { platform::qt::device_input(w).press(a); });
+            recorded([a](qt_support::test_window& w) { platform::qt::device_input(w).press(a, false); });
         // Ctrl+P on a keyboard is Ctrl first, a key of its own, then the
         // Pause item's shortcut; the device gives the shortcut alone.
         const std::string by_keyboard = recorded([a](qt_support::test_window& w) {

@@ -138,9 +138,9 @@ def check_label_places():
     shown = labels()
     for scale in (1, 2, 3, 4):
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': 64 + 339 * scale + 40, 'height': 120 + 299 * scale + 120, 'deviceScaleFactor': 1, 'mobile': False})
+            'width': 16 + 341 * scale + 40, 'height': 100 + 322 * scale + 40, 'deviceScaleFactor': 1, 'mobile': False})
         wait_for('the arena at scale %d' % scale,
-                 lambda: js("return document.getElementById('scaled').style.transform") == 'scale(%d)' % scale)
+                 lambda: js("return Module.scale") == scale)
         places = js("""
             const arena = document.getElementById('arena').getBoundingClientRect();
             const unit = arena.width / document.getElementById('arena').offsetWidth;

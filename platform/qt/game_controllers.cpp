@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/game_controllers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <QApplication>
+
+#include <SDL2/SDL.h>
+
+#include "platform/qt/device_input.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Events of a controller's buttons and axes: read as states instead, so
+// that only its comings and goings are queued.
+constexpr SDL_EventType state_events[] = {
+    SDL_JOYAXISMOTION,
+    SDL_JOYBALLMOTION,
+    SDL_JOYHATMOTION,
+    SDL_JOYBUTTONDOWN,
+    SDL_JOYBUTTONUP,
+    SDL_JOYBATTERYUPDATED,
+    SDL_CONTROLLERAXISMOTION,
+    SDL_CONTROLLERBUTTONDOWN,
+    SDL_CONTROLLERBUTTONUP,
+    SDL_CONTROLLERTOUCHPADDOWN,
+    SDL_CONTROLLERTOUCHPADMOTION,
+    SDL_CONTROLLERTOUCHPADUP,
+    SDL_CONTROLLERSENSORUPDATE,
+};
+
+float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
+    return std::max(-1.0F, static_cast<float>(SDL_GameControllerGetAxis(c, a)) / 32767.0F);
+}
+
+}  // namespace
+
+game_controllers::game_controllers(platform::input& to) : keys_(to) {
+    // SDL would take SIGINT and SIGTERM for an event no one reads; the
+    // program ends on them by its own handlers.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "zorblat: no game controllers: %s\n", SDL_GetError());
+        return;
+    }
+    started_ = true;
+    for (const SDL_EventType type : state_events) SDL_EventState(type, SDL_IGNORE);
+    since_.start();
+    timer_.setInterval(looking_ms);
+    QObject::connect(&timer_, &QTimer::timeout, this, &game_controllers::poll);
+    timer_.start();
+    // Those plugged in already are announced as plugged in now.
+    poll();
+}
+
+game_controllers::~game_controllers() {
+    if (!started_) return;
+    for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void game_controllers::open(int device_index) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    for (SDL_GameController* c : open_) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
+    }
+    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) open_.push_back(c);
+}
+
+void game_controllers::close(int instance_id) {
+    const auto it = std::find_if(open_.begin(), open_.end(), [instance_id](SDL_GameController* c) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == instance_id;
+    });
+    if (it == open_.end()) return;
+    SDL_GameControllerClose(*it);
+    open_.erase(it);
+}
+
+void game_controllers::poll() {
+    // The events are not pumped by SDL's event loop (that would leave the
+    // joysticks alone while their state events are ignored): updated here.
+    SDL_GameControllerUpdate();
+    SDL_Event events[8];
+    int n = 0;
+    while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1)) > 0) {
+        for (int i = 0; i < n; ++i) {
+            if (events[i].type == SDL_CONTROLLERDEVICEADDED) open(events[i].cdevice.which);
+            if (events[i].type == SDL_CONTROLLERDEVICEREMOVED) close(events[i].cdevice.which);
+        }
+    }
+    timer_.setInterval(open_.empty() ? looking_ms : reading_ms);
+    platform::pad_state state;
+    // As the keyboard's, a controller's presses go to the program only
+    // while one of its windows is the active one.
+    if (QApplication::activeWindow()) {
+        for (SDL_GameController* c : open_) {
+            const auto button = [&](SDL_GameControllerButton b, platform::pad_button p) {
+                if (SDL_GameControllerGetButton(c, b)) state.held |= platform::pad_bit(p);
+            };
+            button(SDL_CONTROLLER_BUTTON_DPAD_UP, platform::pad_button::up);
+            button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::pad_button::down);
+            button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::pad_button::left);
+            button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::pad_button::right);
+            button(SDL_CONTROLLER_BUTTON_A, platform::pad_button::a);
+            button(SDL_CONTROLLER_BUTTON_B, platform::pad_button::b);
+            button(SDL_CONTROLLER_BUTTON_START, platform::pad_button::start);
+            // Two controllers: the stick pushed further.
+            const float x = axis(c, SDL_CONTROLLER_AXIS_LEFTX);
+            const float y = axis(c, SDL_CONTROLLER_AXIS_LEFTY);
+            if (std::fabs(x) > std::fabs(state.x)) state.x = x;
+            if (std::fabs(y) > std::fabs(state.y)) state.y = y;
+        }
+    }
+    keys_.update(state, since_.elapsed(), device_input::box_open());
+}
+
+}  // namespace platform::qt

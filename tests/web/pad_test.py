@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A game controller in the web page, through a stand-in for the browser's
+# Gamepad API (navigator.getGamepads, standard layout): the D-pad and the
+# left stick turn and step the player as the arrows do, A fires, B is nothing
+# in play; a held direction repeats; in the end-of-game box A answers Yes and
+# B No once its first half second is over. The recording the page saves holds
+# the keys the game received, and replays headless to the same boxes.
+#
+#   pad_test.py PAGE_DIR ZORBLAT_REPLAY
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+page_dir, replay = sys.argv[1], sys.argv[2]
+work = tempfile.mkdtemp(prefix='zorblat-pad-')
+A, B, START, UP, DOWN, LEFT, RIGHT = 0, 1, 9, 12, 13, 14, 15
+
+
+def fail(message):
+    print('FAIL: ' + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail('waited %g s for %s' % (seconds, what))
+
+
+server, address = browser.serve(page_dir)
+downloads = os.path.join(work, 'downloads')
+os.makedirs(downloads)
+driver = browser.chromium(work)
+driver.set_script_timeout(30)
+driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
+
+
+def js(script, *args):
+    return driver.execute_script(script, *args)
+
+
+def button(index, pressed):
+    js('window.testPad.buttons[arguments[0]].pressed = arguments[1]', index, pressed)
+
+
+def tap(index):
+    button(index, True)
+    time.sleep(0.15)
+    button(index, False)
+    time.sleep(0.15)
+
+
+def box_open():
+    return js("return document.getElementById('box').open")
+
+
+def labels():
+    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.textContent)")
+
+
+try:
+    driver.get(address)
+    wait_for('the game to start', lambda: js('return !!(window.Module && Module.firstFrameMs)'))
+    # A controller connected: the page reads it only from then on.
+    js("""window.testPad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                             buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+          navigator.getGamepads = () => [window.testPad, null, null, null];
+          window.dispatchEvent(new Event('gamepadconnected'));""")
+    # A game of one hit point, soon lost by a player who stands still.
+    ActionChains(driver).key_down(Keys.ALT).send_keys('g').key_up(Keys.ALT).send_keys(
+        Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ENTER).perform()
+    wait_for('a game of one hit point', lambda: labels()[4] == 'HitPoint:  1')
+    for b in (UP, RIGHT, LEFT, DOWN):
+        tap(b)
+    js('window.testPad.axes[0] = -0.9')  # the stick, pushed left
+    time.sleep(0.15)
+    js('window.testPad.axes[0] = 0.1')  # back inside its dead zone
+    time.sleep(0.15)
+    tap(A)
+    tap(B)
+    button(RIGHT, True)  # held: the press, then a repeat every 40 ms from 660 ms
+    time.sleep(1.0)
+    button(RIGHT, False)
+
+    wait_for('the end-of-game box', box_open, 120)
+    tap(A)  # within its first half second: nothing
+    if not box_open():
+        fail("A in the box's first half second answered it")
+    time.sleep(0.5)
+    tap(DOWN)  # nothing either
+    tap(A)
+    wait_for('A to answer Yes', lambda: not box_open(), 5)
+    wait_for('the second end-of-game box', box_open, 120)
+    button(B, True)  # held through the half second: its repeats answer nothing
+    time.sleep(1.0)
+    if not box_open():
+        fail('B held from the first half second on answered the box')
+    button(B, False)
+    time.sleep(0.15)
+    tap(B)
+    wait_for('B to answer No and end the game', lambda: js("return !document.getElementById('ended').hidden"), 5)
+
+    before = set(os.listdir(downloads))
+    driver.find_element(By.ID, 'save').click()
+    made = wait_for('the saved recording',
+                    lambda: [f for f in os.listdir(downloads) if f not in before and not f.endswith('.crdownload')])
+    path = os.path.join(downloads, made[0])
+    with open(path) as f:
+        lines = f.read().split('\n')
+    played = [line for line in lines if line.startswith('key ') or line.startswith('click ')]
+    played = played[played.index('click one') + 1:]  # after the keys that chose one hit point
+    expected = ['key 38', 'key 39', 'key 37', 'key 40', 'key 37', 'key 32']
+    rights = played[len(expected):]
+    if played[:len(expected)] != expected or not rights or set(rights) != {'key 39'}:
+        fail('the controller reached the game as %r' % played)
+    # 1 + 9 in a second held; a busy machine reads fewer frames (headless
+    # chromium under load gave as few as 2), but a hold repeats at least once.
+    if not 2 <= len(rights) <= 10:
+        fail('a right held for 1 s gave %d presses' % len(rights))
+    print('a right held for 1 s: %d presses' % len(rights))
+    with open(path, 'rb') as script:
+        trace = subprocess.run([replay], stdin=script, capture_output=True, check=True).stdout.decode()
+    boxes = [line for line in trace.split('\n') if line.startswith('box ')]
+    if boxes != ['box " {YOU LOSE} " "Do you want to play again?" yes',
+                 'box " {YOU LOSE} " "Do you want to play again?" no']:
+        fail('the replayed boxes are %r' % boxes)
+    errors = [e for e in driver.get_log('browser') if e['level'] == 'SEVERE']
+    if errors:
+        fail('console errors: %r' % errors)
+    print('PASS')
+finally:
+    driver.quit()
+    server.shutdown()
+    shutil.rmtree(work, ignore_errors=True)

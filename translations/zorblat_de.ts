@@ -1,0 +1,228 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>box</name>
+    <message>
+        <source>Do you want to play again?</source>
+        <extracomment>The end-of-game box&apos;s question, under its title [YOU WON!] or {YOU LOSE}; answered Yes or No.</extracomment>
+        <translation>Noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The end-of-game box&apos;s answer to &quot;Do you want to play again?&quot;. The box answers Yes to the Y key and No to N in every language: put &apos;&amp;&apos; before Y or N only where the word has that letter, else leave it out.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>The end-of-game box&apos;s other answer: the program ends. &apos;&amp;&apos; only before an N (see Yes).</extracomment>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>label</name>
+    <message>
+        <source>captured</source>
+        <extracomment>Over the count of captured enemies, &quot;0/3&quot;, in small letters on the arena: keep it short.</extracomment>
+        <translation>gefangen</translation>
+    </message>
+    <message>
+        <source>Use the arrow keys to move.</source>
+        <extracomment>Help&apos;s lines, one a line in a window of fixed size: each must fit on its line.</extracomment>
+        <translation>Pfeiltasten: bewegen.</translation>
+    </message>
+    <message>
+        <source>Space to fire.</source>
+        <extracomment>The space bar fires the player&apos;s bullet.</extracomment>
+        <translation>Leertaste: schießen.</translation>
+    </message>
+    <message>
+        <source>Escape key or Ctrl + X to Exit game.</source>
+        <extracomment>Escape or Ctrl+X ends the program.</extracomment>
+        <translation>Esc oder Strg + X: Spiel beenden.</translation>
+    </message>
+    <message>
+        <source>Ctrl + P to pause the game.</source>
+        <translation>Strg + P: Pause.</translation>
+    </message>
+    <message>
+        <source>THE</source>
+        <extracomment>About&apos;s title is three lines: THE / ZORBLAT / GAME, in capitals. The game&apos;s name stays ZORBLAT in every language; &quot;THE&quot; and &quot;GAME&quot; around it make the title, so they may change place, or one be left empty, as the language&apos;s title reads.</extracomment>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>GAME</source>
+        <extracomment>The last line of About&apos;s title, under ZORBLAT.</extracomment>
+        <translation>SPIEL</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The menu bar&apos;s first menu. Every caption here marks its access key with &apos;&amp;&apos;: no two items of one menu (or of the menu bar) may share one.</extracomment>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>Opens the choice of hit points a new game starts with.</extracomment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Hitpoint</source>
+        <extracomment>Under New: the items 1, 2 and 3 below it start a game with that many hit points. No access key.</extracomment>
+        <translation>Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Pauses the game and goes on again, ticked while paused (Ctrl+P).</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Ends the program (Ctrl+X).</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The menu bar&apos;s last menu.</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>This game.</source>
+        <extracomment>Under Help: opens the window of the game&apos;s keys. No access key, as in the English.</extracomment>
+        <translation>Spielanleitung.</translation>
+    </message>
+    <message>
+        <source>About.</source>
+        <extracomment>Under Help: opens the window of the game&apos;s title. No access key.</extracomment>
+        <translation>Über das Spiel.</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <extracomment>The menu bar&apos;s middle menu: how the game is played, never the game itself.</extracomment>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys…</source>
+        <extracomment>Under Settings: opens the window that chooses the keys of each action.</extracomment>
+        <translation>&amp;Tasten…</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <extracomment>Under Settings: the pace of the game (beats a second), a menu of three.</extracomment>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <extracomment>Under Speed: the game&apos;s own pace.</extracomment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Slo&amp;wer</source>
+        <extracomment>Under Speed: three quarters of the game&apos;s pace.</extracomment>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <source>Slowes&amp;t</source>
+        <extracomment>Under Speed: half the game&apos;s pace.</extracomment>
+        <translation>&amp;Am langsamsten</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;left</source>
+        <extracomment>Under Settings, ticked or not: the game pauses when another program&apos;s window takes the keyboard.</extracomment>
+        <translation>Pausieren beim &amp;Verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <extracomment>Under Settings, ticked or not: the game&apos;s sounds on or off.</extracomment>
+        <translation>T&amp;on</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <extracomment>Under Settings: how loud the sounds are, a menu of three.</extracomment>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <extracomment>Under Volume: the loudest.</extracomment>
+        <translation>&amp;Laut</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <extracomment>Under Volume: as at first.</extracomment>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>S&amp;oft</source>
+        <extracomment>Under Volume: the quietest.</extracomment>
+        <translation>Lei&amp;se</translation>
+    </message>
+</context>
+<context>
+    <name>spoken</name>
+    <message>
+        <source>Player at %1</source>
+        <extracomment>Where the player&apos;s sprite is: %1 is its Left and Top in twips, &quot;512, 512&quot;.</extracomment>
+        <translation>Spieler bei %1</translation>
+    </message>
+    <message>
+        <source>Enemy %1 at %2</source>
+        <extracomment>Where an enemy is: %1 its number, 1 to 3; %2 its Left and Top in twips, &quot;3584, 512&quot;.</extracomment>
+        <translation>Gegner %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Hit points %1</source>
+        <extracomment>The player&apos;s hit points, heard when they change: %1 is 0 to 3.</extracomment>
+        <translation>Trefferpunkte: %1</translation>
+    </message>
+    <message>
+        <source>Captured %1 of %2</source>
+        <extracomment>The enemies captured so far, %1, of all of them, %2 (3).</extracomment>
+        <translation>Gefangen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Captured %1</source>
+        <extracomment>The enemies captured so far, %1, where the label shows no total.</extracomment>
+        <translation>Gefangen: %1</translation>
+    </message>
+    <message>
+        <source>New game, 1 hit point</source>
+        <extracomment>A game begins with its one hit point.</extracomment>
+        <translation>Neues Spiel, 1 Trefferpunkt</translation>
+    </message>
+    <message>
+        <source>New game, %1 hit points</source>
+        <extracomment>A game begins with %1 hit points: 2 or 3.</extracomment>
+        <translation>Neues Spiel, %1 Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The game is paused (Ctrl+P).</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <extracomment>The game goes on after a pause.</extracomment>
+        <translation>Weiter geht’s</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Help</source>
+        <extracomment>The caption of the window that Help &gt; This game. opens.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <extracomment>The caption of the window that Help &gt; About. opens, in small letters as the English has it.</extracomment>
+        <translation>über das Spiel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The close button of a window&apos;s own title bar (on Wayland): its tooltip and what a screen reader says.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>
