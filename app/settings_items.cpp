@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/layout.h"
 #include "app/menu_items.h"
+#include "platform/common/translation.h"
 
 namespace app {
 
@@ -32,8 +33,10 @@ namespace {
 // game's name alone.
 std::string title_at(pace p) {
     switch (p) {
-        case pace::slower: return std::string(layout::caption) + " (slower)";
-        case pace::slowest: return std::string(layout::caption) + " (slowest)";
+        //: The game window's title at three quarters of the game's pace: the game's name stays as it is.
+        case pace::slower: return ZORBLAT_TEXT("window", "zorblat (slower)");
+        //: The game window's title at half the game's pace: the game's name stays as it is.
+        case pace::slowest: return ZORBLAT_TEXT("window", "zorblat (slowest)");
         case pace::normal: break;
     }
     return layout::caption;
