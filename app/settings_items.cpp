@@ -3,11 +3,14 @@
 // items' state is the player's choice, kept for the next run; none of it is
 // the flow state of app/game_flow.cpp.
 
+#include <string>
 #include <utility>
 
 #include "app/game.h"
+#include "app/layout.h"
 #include "app/menu_items.h"
 #include "core/spoken_text.h"
+#include "platform/common/translation.h"
 
 namespace app {
 
@@ -25,6 +28,24 @@ void game::take_kept_choices() {
     window_.click_when_left(pause_when_left->checked() ? pause : nullptr);
 }
 
+namespace {
+
+// A slower game says so in the window's title, so that the player who left
+// it slow is not left wondering; at the game's own pace the title is the
+// game's name alone.
+std::string title_at(pace p) {
+    switch (p) {
+        //: The game window's title at three quarters of the game's pace: the game's name stays as it is.
+        case pace::slower: return ZORBLAT_TEXT("window", "zorblat (slower)");
+        //: The game window's title at half the game's pace: the game's name stays as it is.
+        case pace::slowest: return ZORBLAT_TEXT("window", "zorblat (slowest)");
+        case pace::normal: break;
+    }
+    return layout::caption;
+}
+
+}  // namespace
+
 void game::choose_speed(pace p) {
     const std::pair<platform::menu_item*, pace> items[] = {
         {speed_normal, pace::normal}, {speed_slower, pace::slower}, {speed_slowest, pace::slowest}};
@@ -32,6 +53,7 @@ void game::choose_speed(pace p) {
         if (item->checked() != (its_pace == p)) item->set_checked(its_pace == p);
     }
     window_.set_beats_per_second(beats_per_second(p));
+    window_.set_title(title_at(p));
 }
 
 void game::click_speed_normal() {

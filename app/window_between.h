@@ -39,6 +39,7 @@ public:
     }
     void announce(const std::string& words) override { inner_.announce(words); }
     void set_beats_per_second(int beats) override { inner_.set_beats_per_second(beats); }
+    void set_title(const std::string& title) override { inner_.set_title(title); }
     void click_when_left(platform::menu_item* item) override { inner_.click_when_left(item); }
     void choose_keys() override { inner_.choose_keys(); }
     bool set_high_contrast(std::optional<bool> chosen) override { return inner_.set_high_contrast(chosen); }

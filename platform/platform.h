@@ -232,6 +232,9 @@ public:
     // or fewer for a slower game. Each beat is still 1/64 s of the game's
     // time, so every timer fires after as many beats as ever.
     virtual void set_beats_per_second(int beats) = 0;
+    // The window's title from now on, as the desktop's title bar and window
+    // list show it (and a screen reader says it).
+    virtual void set_title(const std::string& title) = 0;
     // When the desktop gives the keyboard to another program's window, the
     // item is clicked as the player clicks it, if it is enabled and not
     // ticked; null: nothing is. The game's own windows (Help, About, the

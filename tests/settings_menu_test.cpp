@@ -31,6 +31,7 @@ struct kept_case {
     const char* what;
     std::map<std::string, std::string, std::less<>> stored;
     int beats_per_second;
+    const char* title;
     const char* speed_ticked;
     const char* offered;  // the hit-point item offered first, or null
     bool pause_when_left;
@@ -46,6 +47,7 @@ TEST_P(kept, choices_are_put_in_force_at_start_up_and_no_game_starts) {
     store.values = GetParam().stored;
     app::game g(window, program, random, &store);
     EXPECT_EQ(window.beats_per_second, GetParam().beats_per_second);
+    EXPECT_EQ(window.title_shown, GetParam().title);
     for (const char* speed : {"normal", "slower", "slowest"}) {
         EXPECT_EQ(item(g, speed).checked(), std::string(speed) == GetParam().speed_ticked) << speed;
     }
@@ -61,27 +63,35 @@ TEST_P(kept, choices_are_put_in_force_at_start_up_and_no_game_starts) {
 
 INSTANTIATE_TEST_SUITE_P(
     each, kept,
-    testing::Values(
-        kept_case{"nothing_kept", {}, 64, "normal", nullptr, true},
-        kept_case{"all_kept",
-                  {{"game/speed", "slowest"}, {"game/hit_points", "1"}, {"game/pause_when_left", "off"}},
-                  32,
-                  "slowest",
-                  "one",
-                  false},
-        kept_case{"slower_and_two", {{"game/speed", "slower"}, {"game/hit_points", "2"}}, 48, "slower", "two", true},
-        kept_case{"nonsense",
-                  {{"game/speed", "fast"}, {"game/hit_points", "4"}, {"game/pause_when_left", "maybe"}},
-                  64,
-                  "normal",
-                  nullptr,
-                  true},
-        kept_case{"near_misses",
-                  {{"game/speed", "Slower"}, {"game/hit_points", "02"}, {"game/pause_when_left", ""}},
-                  64,
-                  "normal",
-                  nullptr,
-                  true}),
+    testing::Values(kept_case{"nothing_kept", {}, 64, "zorblat", "normal", nullptr, true},
+                    kept_case{"all_kept",
+                              {{"game/speed", "slowest"}, {"game/hit_points", "1"}, {"game/pause_when_left", "off"}},
+                              32,
+                              "zorblat (slowest)",
+                              "slowest",
+                              "one",
+                              false},
+                    kept_case{"slower_and_two",
+                              {{"game/speed", "slower"}, {"game/hit_points", "2"}},
+                              48,
+                              "zorblat (slower)",
+                              "slower",
+                              "two",
+                              true},
+                    kept_case{"nonsense",
+                              {{"game/speed", "fast"}, {"game/hit_points", "4"}, {"game/pause_when_left", "maybe"}},
+                              64,
+                              "zorblat",
+                              "normal",
+                              nullptr,
+                              true},
+                    kept_case{"near_misses",
+                              {{"game/speed", "Slower"}, {"game/hit_points", "02"}, {"game/pause_when_left", ""}},
+                              64,
+                              "zorblat",
+                              "normal",
+                              nullptr,
+                              true}),
     [](const testing::TestParamInfo<kept_case>& each) { return std::string(each.param.what); });
 
 TEST(settings_menu, each_choice_is_kept_as_it_is_made) {
@@ -92,6 +102,7 @@ TEST(settings_menu, each_choice_is_kept_as_it_is_made) {
     app::game g(window, program, random, &store);
     item(g, "slower").click();
     EXPECT_EQ(window.beats_per_second, 48);
+    EXPECT_EQ(window.title_shown, "zorblat (slower)");
     EXPECT_EQ(store.values["game/speed"], "slower");
     EXPECT_TRUE(item(g, "slower").checked());
     EXPECT_FALSE(item(g, "normal").checked());
@@ -106,7 +117,10 @@ TEST(settings_menu, each_choice_is_kept_as_it_is_made) {
     store.saves = false;
     item(g, "slowest").click();
     EXPECT_EQ(window.beats_per_second, 32);
+    EXPECT_EQ(window.title_shown, "zorblat (slowest)");
     EXPECT_TRUE(item(g, "slowest").checked());
+    item(g, "normal").click();
+    EXPECT_EQ(window.title_shown, "zorblat") << "back at the game's own pace, its name alone";
 }
 
 struct leaving_case {

@@ -219,5 +219,15 @@
         <extracomment>The close button of a window&apos;s own title bar (on Wayland): its tooltip and what a screen reader says.</extracomment>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>zorblat (slower)</source>
+        <extracomment>The game window&apos;s title at three quarters of the game&apos;s pace: the game&apos;s name stays as it is.</extracomment>
+        <translation>zorblat (lenta)</translation>
+    </message>
+    <message>
+        <source>zorblat (slowest)</source>
+        <extracomment>The game window&apos;s title at half the game&apos;s pace: the game&apos;s name stays as it is.</extracomment>
+        <translation>zorblat (molto lenta)</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 // A text is found by its context and its English words. The contexts are
 // where it is shown, and the front ends look them up by the same names:
 //   "menu"     a menu item's caption, '&' before its access key
-//   "window"   a window's caption (Help, About)
+//   "window"   a window's caption (Help, About, the game window's at a slower pace)
 //   "label"    the words a label shows that are not numbers (Help's lines, About's title, "captured")
 //   "box"      the end-of-game box's question and its buttons
 //   "spoken"   what a screen reader says; %1, %2 stand for numbers

@@ -155,6 +155,7 @@ public:
     int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
     void announce(const std::string& words) override;
     void set_beats_per_second(int beats) override { beats_per_second = beats; }
+    void set_title(const std::string& title) override { title_shown = title; }
     void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
     void choose_keys() override { ++keys_chosen; }
     // The desktop asks for high contrast when desktop_high_contrast is set.
@@ -171,6 +172,7 @@ public:
     void leave();
     // What the game asked for; the beats stay 1/64 s of the game's time.
     int beats_per_second = 64;
+    std::string title_shown;  // the last title the game set; empty while it set none
     void key(std::int16_t code, std::int16_t shift = 0);
     // One heartbeat: time advances 1/64 s and every due timer fires once.
     void beat() { clock_.beat(clock_.now() + platform::clock::beat_period); }

@@ -300,6 +300,10 @@ void host_window::set_beats_per_second(int beats) {
     heartbeat_.set_rate(beats);
 }
 
+void host_window::set_title(const std::string& title) {
+    setWindowTitle(QString::fromStdString(platform::translated("window", title)));
+}
+
 void host_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<menu_action*>(item); }
 
 void host_window::application_state(Qt::ApplicationState state) {

@@ -72,6 +72,8 @@ public:
     // A slower game: the heartbeat comes less often, and the clock's time
     // runs slower by as much, so that a timed game keeps its beats' count.
     void set_beats_per_second(int beats) override;
+    // Also the own title bar's, which follows the window's title.
+    void set_title(const std::string& title) override;
     // The application losing the keyboard to another program's window
     // (Qt's application state no longer active) is leaving; Help, About and
     // the box are windows of the application.

@@ -878,7 +878,8 @@ mergeInto(LibraryManager.library, {
       button.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     });
     Module.zorblat = page;
-    page.beatMs = _zorblat_beat_ms();
+    // The game set its pace as it was built, from what the player kept; only a game that set none beats at 64 Hz.
+    if (!page.beatMs) page.beatMs = _zorblat_beat_ms();
     page.deadline = performance.now();
     page.firstFrame = performance.now();
     page.beat();

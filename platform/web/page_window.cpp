@@ -210,6 +210,8 @@ void page_window::set_beats_per_second(int beats) {
     if (beats > 0) zorblat_set_pace(1000.0 / beats);
 }
 
+void page_window::set_title(const std::string& title) { zorblat_set_title(title.c_str()); }
+
 void page_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<const page_menu_item*>(item); }
 
 void page_window::left() {

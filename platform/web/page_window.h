@@ -63,6 +63,8 @@ public:
     // Through the page's live region, once the event under way is over.
     void announce(const std::string& words) override { announcer_.say(words); }
     void set_beats_per_second(int beats) override;
+    // The document's title: the tab's and the window list's.
+    void set_title(const std::string& title) override;
     // The page losing the keyboard (its window's blur) is leaving.
     void click_when_left(platform::menu_item* item) override;
     // The page's Keys panel (keys_panel.js, page_keys), over the arena.

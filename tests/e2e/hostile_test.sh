@@ -117,7 +117,7 @@ done
 launchers_before=" $(pgrep -x dbus-launch | tr '\n' ' ') "
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "$game_binary" 2>"$work_dir/stderr" &
 game_pid=$!
-window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+window_id=$(timeout 20 xdotool search --sync --onlyvisible --name "$game_title" | head -n 1)
 [ -n "$window_id" ] || fail "no window without a session bus: $(cat "$work_dir/stderr")"
 quit_with_ctrl_x
 expect_exit 0

@@ -6,6 +6,8 @@ import sys
 
 import pyatspi
 
+from game_window import is_game_title
+
 
 def find(node, names):
     if not names:
@@ -27,7 +29,7 @@ def find(node, names):
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.name == "zorblat":
         for frame in (app.getChildAtIndex(i) for i in range(app.childCount)):
-            if frame.name != "zorblat":
+            if not is_game_title(frame.name):
                 continue
             item = find(frame, sys.argv[1:])
             if item is None:

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Settings menu as a player meets it. With ZORBLAT_E2E_DESKTOP=openbox:
 # hit points and speed chosen, the game closed and started again with them
-# (32 heartbeats a second, the hit points last chosen in bold); then Help opened
+# (32 heartbeats a second, the hit points last chosen in bold, the pace in the
+# window's title, which is the game's name alone at Normal); then Help opened
 # pauses nothing, another program's window taking the keyboard pauses the
 # game once, and coming back resumes nothing. With
 # ZORBLAT_E2E_COMPOSITOR=mutter the same leaving under nested mutter, a
@@ -57,9 +58,21 @@ if [ -n "${ZORBLAT_E2E_COMPOSITOR:-}" ]; then
     exit 0
 fi
 
+title_is() {
+    local title
+    for _ in $(seq 50); do
+        title=$(xdotool getwindowname "$window_id")
+        [ "$title" = "$1" ] && return
+        sleep 0.1
+    done
+    fail "the window is titled \"$title\", not \"$1\""
+}
+
 start_x
 start_game --record "$record"
+title_is zorblat
 menu_item slowest
+title_is "zorblat (slowest)"
 menu_item one
 sleep 0.5
 menu_item exit
@@ -71,6 +84,7 @@ grep -qx 'hit_points=1' "$ini" || fail "the hit points were not kept: $(cat "$in
 # The next run: the pace kept; the keys that choose hit points are as ever.
 rm -f "$record"
 start_game --record "$record" --force
+title_is "zorblat (slowest)"
 before=$(ticks)
 sleep 2
 beats=$(($(ticks) - before))

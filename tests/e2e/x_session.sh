@@ -10,6 +10,9 @@ work_dir=$(mktemp -d)
 # The game's settings and data in the test's own folder, never the player's.
 export XDG_CONFIG_HOME="$work_dir/config" XDG_DATA_HOME="$work_dir/data"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+# The game window's title, as xdotool searches for it: the game's name, and
+# a slower pace in brackets after it where one was kept.
+game_title='^zorblat( \(.*\))?$'
 xvfb_pid=""
 game_pid=""
 wm_pid=""
@@ -96,7 +99,7 @@ give_focus() {
 # Waits up to 20 s for the game's window to show and sets window_id; fails
 # the test with MESSAGE (and the game's stderr) if none does.
 wait_for_window() {
-    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name '^zorblat$' | head -n 1)
+    window_id=$(timeout 20 xdotool search --sync --onlyvisible --name "$game_title" | head -n 1)
     [ -n "$window_id" ] || fail "${1:-no window titled zorblat}: $(head -c 3000 "$work_dir/stderr" 2>/dev/null)"
 }
 

@@ -371,6 +371,35 @@ TEST(desktop, on_wayland_every_window_draws_a_title_bar_with_one_close_button) {
     }
 }
 
+// Counts the paint events a widget receives.
+struct paint_counter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A slower pace chosen shows in the bar as it would in the desktop's own:
+// painted anew at once with the new title, and as at first back at Normal.
+TEST(desktop, on_wayland_the_title_bar_shows_the_title_a_slower_pace_gives) {
+    own_title_game g;
+    auto* bar = bar_of(g.window);
+    ASSERT_NE(bar, nullptr);
+    QTest::qWait(50);
+    const QImage first = bar->grab().toImage();
+    paint_counter counter;
+    bar->installEventFilter(&counter);
+    g.window.find_action("Slowest")->trigger();
+    EXPECT_EQ(bar->title(), QString("zorblat (slowest)"));
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0) << "the bar was not painted again";
+    EXPECT_NE(bar->grab().toImage(), first) << "the bar still shows the title it had";
+    g.window.find_action("Normal")->trigger();
+    EXPECT_EQ(g.window.windowTitle(), QString("zorblat"));
+    EXPECT_EQ(bar->grab().toImage(), first);
+}
+
 TEST(desktop, on_wayland_the_title_bars_close_button_hides_help_and_ends_the_game) {
     own_title_game g;
     ASSERT_EQ(g.forms.size(), 2U);

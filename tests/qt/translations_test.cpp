@@ -141,6 +141,27 @@ TEST_P(translations, help_about_and_the_arena_show_every_line_whole) {
     for (auto* label : all_of<platform::qt::label_widget>(arena)) expect_inside(*label, arena, "the arena");
 }
 
+// The title keeps the game's name and says a slower pace after it, in brackets,
+// in the player's language.
+TEST_P(translations, a_slower_pace_is_said_in_the_title_after_the_games_name) {
+    qt_support::qt_game g;
+    g.window.start();
+    g.game.click_speed_slower();
+    const QString slower = g.window.windowTitle();
+    g.game.click_speed_slowest();
+    const QString slowest = g.window.windowTitle();
+    for (const QString& title : {slower, slowest}) {
+        EXPECT_TRUE(title.startsWith(QStringLiteral("zorblat (")) && title.endsWith(QLatin1Char(')')))
+            << title.toStdString();
+    }
+    EXPECT_NE(slower, slowest);
+    if (*GetParam()) {
+        EXPECT_NE(slowest, QStringLiteral("zorblat (slowest)")) << "the catalogue is not used";
+    }
+    g.game.click_speed_normal();
+    EXPECT_EQ(g.window.windowTitle(), QStringLiteral("zorblat"));
+}
+
 TEST_P(translations, the_box_shows_its_whole_question_and_answers) {
     qt_support::test_window w;
     w.start();
