@@ -26,6 +26,8 @@
 #include "platform/qt/catalogue.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/key_names.h"
+#include "platform/qt/keys_window.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/player_languages.h"
 #include "tests/qt/qt_support.h"
@@ -213,6 +215,32 @@ TEST(player_languages, follow_gettexts_reading_of_the_environment) {
             << (c.lang ? c.lang : "-") << " LANGUAGE=" << (c.language ? c.language : "-");
     }
     EXPECT_EQ(platform::qt::catalogue_names("de_AT"), (std::vector<std::string>{"de_AT", "de"}));
+}
+
+// The Keys window: its words in the language, its buttons' access keys
+// apart, every button's and label's text whole, what a reader says of each
+// button filled in.
+TEST_P(translations, the_keys_window_speaks_the_language_and_shows_its_words_whole) {
+    platform::qt::key_names names;
+    platform::qt::keys_window chooser(nullptr, platform::key_choice(), names);
+    chooser.show();
+    QTest::qWait(20);
+    if (*GetParam()) {
+        EXPECT_NE(chooser.windowTitle(), QStringLiteral("Keys")) << "the catalogue is not used";
+    }
+    std::set<char16_t> keys;
+    for (QPushButton* b : chooser.findChildren<QPushButton*>()) {
+        const QChar key = access_key(b->text());
+        if (!key.isNull()) {
+            EXPECT_TRUE(keys.insert(key.unicode()).second) << b->text().toStdString() << " takes a taken access key";
+        }
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " is cut";
+        EXPECT_FALSE(b->accessibleName().contains(QLatin1Char('%'))) << b->accessibleName().toStdString();
+    }
+    for (QLabel* l : chooser.findChildren<QLabel*>()) {
+        // Qt's own labels in a layout, which may leave a T's overhang of a fraction of a pixel at their edge.
+        if (l->isVisible()) expect_inside(*l, chooser, "the Keys window", painted::by_its_holder);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(every_language, translations, testing::ValuesIn(languages),
