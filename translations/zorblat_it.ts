@@ -20,6 +20,100 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <source>Left</source>
+        <extracomment>The game&apos;s actions, each a row of the Keys window with the keys that do it.</extracomment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuoco</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <extracomment>On a key&apos;s button while it waits for the key the player presses.</extracomment>
+        <translation>Premi un tasto…</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The Keys window&apos;s title (Settings &gt; Keys…).</extracomment>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>What a screen reader says of a key&apos;s button: &quot;Left, key 1&quot;; %1 the action, %2 its first or second key.</extracomment>
+        <translation>%1, tasto %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button at the end of each action&apos;s row: the action goes without keys.</extracomment>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <extracomment>What a screen reader says of that button: &quot;Clear Left&quot;.</extracomment>
+        <translation>Cancella %1</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Before the buttons that choose a whole set of keys at once.</extracomment>
+        <translation>Preimpostati:</translation>
+    </message>
+    <message>
+        <source>&amp;Arrows</source>
+        <extracomment>The preset of the arrow keys; &apos;&amp;&apos; before the letter that chooses it with Alt, apart from &quot;Restore defaults&quot;.</extracomment>
+        <translation>&amp;Frecce</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <extracomment>&apos;&amp;&apos; before the letter that presses it with Alt, apart from the arrows&apos; preset.</extracomment>
+        <translation>&amp;Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen; press another.</source>
+        <extracomment>Under the keys when the key pressed is one the game cannot take.</extracomment>
+        <translation>Quel tasto non si può scegliere; premine un altro.</translation>
+    </message>
+    <message>
+        <source>%1 was taken by %2, which now goes without it.</source>
+        <extracomment>Under the keys when the key chosen was another action&apos;s: %1 the key (&quot;A&quot;, &quot;Space&quot;), %2 that action (&quot;Up&quot;), which no longer has it.</extracomment>
+        <translation>%1 era assegnato a %2, che ora ne resta senza.</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Dove sono?</translation>
+    </message>
+</context>
+<context>
     <name>label</name>
     <message>
         <source>captured</source>

@@ -20,6 +20,100 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <source>Left</source>
+        <extracomment>The game&apos;s actions, each a row of the Keys window with the keys that do it.</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Vuren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <extracomment>On a key&apos;s button while it waits for the key the player presses.</extracomment>
+        <translation>Druk op een toets…</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The Keys window&apos;s title (Settings &gt; Keys…).</extracomment>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>What a screen reader says of a key&apos;s button: &quot;Left, key 1&quot;; %1 the action, %2 its first or second key.</extracomment>
+        <translation>%1, toets %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button at the end of each action&apos;s row: the action goes without keys.</extracomment>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <extracomment>What a screen reader says of that button: &quot;Clear Left&quot;.</extracomment>
+        <translation>%1 wissen</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Before the buttons that choose a whole set of keys at once.</extracomment>
+        <translation>Voorinstellingen:</translation>
+    </message>
+    <message>
+        <source>&amp;Arrows</source>
+        <extracomment>The preset of the arrow keys; &apos;&amp;&apos; before the letter that chooses it with Alt, apart from &quot;Restore defaults&quot;.</extracomment>
+        <translation>&amp;Pijltjes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <extracomment>&apos;&amp;&apos; before the letter that presses it with Alt, apart from the arrows&apos; preset.</extracomment>
+        <translation>&amp;Standaard herstellen</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen; press another.</source>
+        <extracomment>Under the keys when the key pressed is one the game cannot take.</extracomment>
+        <translation>Die toets kan niet gekozen worden; druk op een andere.</translation>
+    </message>
+    <message>
+        <source>%1 was taken by %2, which now goes without it.</source>
+        <extracomment>Under the keys when the key chosen was another action&apos;s: %1 the key (&quot;A&quot;, &quot;Space&quot;), %2 that action (&quot;Up&quot;), which no longer has it.</extracomment>
+        <translation>%1 hoorde bij %2, dat hem nu niet meer heeft.</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Waar ben ik?</translation>
+    </message>
+</context>
+<context>
     <name>label</name>
     <message>
         <source>captured</source>

@@ -20,6 +20,100 @@
     </message>
 </context>
 <context>
+    <name>keys</name>
+    <message>
+        <source>Left</source>
+        <extracomment>The game&apos;s actions, each a row of the Keys window with the keys that do it.</extracomment>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Strzał</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <extracomment>On a key&apos;s button while it waits for the key the player presses.</extracomment>
+        <translation>Naciśnij klawisz…</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The Keys window&apos;s title (Settings &gt; Keys…).</extracomment>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>%1, key %2</source>
+        <extracomment>What a screen reader says of a key&apos;s button: &quot;Left, key 1&quot;; %1 the action, %2 its first or second key.</extracomment>
+        <translation>%1, klawisz %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button at the end of each action&apos;s row: the action goes without keys.</extracomment>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <extracomment>What a screen reader says of that button: &quot;Clear Left&quot;.</extracomment>
+        <translation>Wyczyść: %1</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Before the buttons that choose a whole set of keys at once.</extracomment>
+        <translation>Gotowe zestawy:</translation>
+    </message>
+    <message>
+        <source>&amp;Arrows</source>
+        <extracomment>The preset of the arrow keys; &apos;&amp;&apos; before the letter that chooses it with Alt, apart from &quot;Restore defaults&quot;.</extracomment>
+        <translation>&amp;Strzałki</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <extracomment>&apos;&amp;&apos; before the letter that presses it with Alt, apart from the arrows&apos; preset.</extracomment>
+        <translation>&amp;Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen; press another.</source>
+        <extracomment>Under the keys when the key pressed is one the game cannot take.</extracomment>
+        <translation>Tego klawisza nie można wybrać; naciśnij inny.</translation>
+    </message>
+    <message>
+        <source>%1 was taken by %2, which now goes without it.</source>
+        <extracomment>Under the keys when the key chosen was another action&apos;s: %1 the key (&quot;A&quot;, &quot;Space&quot;), %2 that action (&quot;Up&quot;), which no longer has it.</extracomment>
+        <translation>%1 był przypisany do: %2 – tam go teraz brak.</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Gdzie jestem?</translation>
+    </message>
+</context>
+<context>
     <name>label</name>
     <message>
         <source>captured</source>

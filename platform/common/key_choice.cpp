@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common/key_choice.h"
 
+#include "platform/common/translation.h"
+
 namespace platform {
 
 namespace {
@@ -65,7 +67,11 @@ std::string_view action_name(device_action action) {
 }
 
 std::string_view action_caption(device_action action) {
-    constexpr std::string_view captions[] = {"Left", "Up", "Right", "Down", "Fire", "Pause", "Exit", "Where am I?"};
+    //: The game's actions, each a row of the Keys window with the keys that do it.
+    constexpr std::string_view captions[] = {ZORBLAT_TEXT("keys", "Left"),  ZORBLAT_TEXT("keys", "Up"),
+                                             ZORBLAT_TEXT("keys", "Right"), ZORBLAT_TEXT("keys", "Down"),
+                                             ZORBLAT_TEXT("keys", "Fire"),  ZORBLAT_TEXT("keys", "Pause"),
+                                             ZORBLAT_TEXT("keys", "Exit"),  ZORBLAT_TEXT("keys", "Where am I?")};
     return captions[index_of(action)];
 }
 

@@ -12,6 +12,7 @@
 //   "window"   a window's caption (Help, About, the game window's at a slower pace)
 //   "label"    the words a label shows that are not numbers (Help's lines, About's title, "captured")
 //   "box"      the end-of-game box's question and its buttons
+//   "keys"     the Keys window (Settings > Keys…): its title, the actions, buttons and warnings
 //   "spoken"   what a screen reader says; %1, %2 stand for numbers
 
 #include <string>

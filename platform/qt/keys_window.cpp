@@ -9,37 +9,47 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/common/translation.h"
+
 namespace platform::qt {
 
 namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr const char* waiting_caption = "Press a key…";
+// The window's words in the player's language, looked up as the window is made or a warning shown.
+QString shown(std::string_view english) { return QString::fromStdString(platform::translated("keys", english)); }
+
+//: On a key's button while it waits for the key the player presses.
+constexpr const char* waiting_caption = ZORBLAT_TEXT("keys", "Press a key…");
 
 }  // namespace
 
 keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_names& names)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), chosen_(keys), names_(names) {
-    setWindowTitle(QStringLiteral("Keys"));
+    //: The Keys window's title (Settings > Keys…).
+    setWindowTitle(shown(ZORBLAT_TEXT("keys", "Keys")));
     setObjectName(QStringLiteral("keys_window"));
     auto* rows = new QGridLayout;
     for (std::size_t a = 0; a < platform::every_action.size(); ++a) {
         const platform::device_action action = platform::every_action[a];
-        auto* caption = new QLabel(text(platform::action_caption(action)));
+        auto* caption = new QLabel(shown(platform::action_caption(action)));
         rows->addWidget(caption, static_cast<int>(a), 0);
         for (std::size_t s = 0; s < platform::key_choice::slot_count; ++s) {
             auto* button = new QPushButton;
             button->setAutoDefault(false);
             button->setMinimumWidth(110);
-            button->setAccessibleName(caption->text() + QStringLiteral(", key ") + QString::number(s + 1));
+            //: What a screen reader says of a key's button: "Left, key 1"; %1 the action, %2 its first or second key.
+            button->setAccessibleName(shown(ZORBLAT_TEXT("keys", "%1, key %2")).arg(caption->text()).arg(s + 1));
             connect(button, &QPushButton::clicked, this, [this, action, s] { wait_for_key({action, s}); });
             rows->addWidget(button, static_cast<int>(a), static_cast<int>(s) + 1);
             buttons_[a][s] = button;
         }
-        auto* clear = new QPushButton(QStringLiteral("Clear"));
+        //: A button at the end of each action's row: the action goes without keys.
+        auto* clear = new QPushButton(shown(ZORBLAT_TEXT("keys", "Clear")));
         clear->setAutoDefault(false);
-        clear->setAccessibleName(QStringLiteral("Clear ") + caption->text());
+        //: What a screen reader says of that button: "Clear Left".
+        clear->setAccessibleName(shown(ZORBLAT_TEXT("keys", "Clear %1")).arg(caption->text()));
         connect(clear, &QPushButton::clicked, this, [this, action] {
             stop_waiting();
             for (std::size_t s = 0; s < platform::key_choice::slot_count; ++s) chosen_.choose(action, s, nullptr);
@@ -49,10 +59,15 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
         rows->addWidget(clear, static_cast<int>(a), static_cast<int>(platform::key_choice::slot_count) + 1);
     }
     auto* presets = new QHBoxLayout;
-    presets->addWidget(new QLabel(QStringLiteral("Presets:")));
+    //: Before the buttons that choose a whole set of keys at once.
+    presets->addWidget(new QLabel(shown(ZORBLAT_TEXT("keys", "Presets:"))));
     for (const platform::key_preset preset : platform::every_preset) {
-        // Each reached by its first letter with Alt, as a menu's item is.
-        auto* button = new QPushButton(QLatin1Char('&') + text(platform::preset_caption(preset)));
+        // Each reached by its first letter with Alt, as a menu's item is; the
+        // arrows' by the letter its translation marks (WASD and hjkl are the keys themselves).
+        //: The preset of the arrow keys; '&' before the letter that chooses it with Alt, apart from "Restore defaults".
+        auto* button = new QPushButton(preset == platform::key_preset::arrows
+                                           ? shown(ZORBLAT_TEXT("keys", "&Arrows"))
+                                           : QLatin1Char('&') + text(platform::preset_caption(preset)));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, preset] { choose(platform::key_choice(preset)); });
         presets->addWidget(button);
@@ -64,10 +79,12 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
     // Buttons of our own rather than the standard ones, which read the
     // desktop's whole icon theme for their icons.
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(shown(ZORBLAT_TEXT("keys", "OK")), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* restore = buttons->addButton(QStringLiteral("&Restore defaults"), QDialogButtonBox::ResetRole);
+    buttons->addButton(shown(ZORBLAT_TEXT("keys", "Cancel")), QDialogButtonBox::RejectRole);
+    //: '&' before the letter that presses it with Alt, apart from the arrows' preset.
+    QPushButton* restore =
+        buttons->addButton(shown(ZORBLAT_TEXT("keys", "&Restore defaults")), QDialogButtonBox::ResetRole);
     connect(restore, &QPushButton::clicked, this, [this] { choose(platform::key_choice()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -97,7 +114,7 @@ bool keys_window::event(QEvent* e) {
 void keys_window::wait_for_key(key_slot s) {
     stop_waiting();
     waiting_ = s;
-    buttons_[static_cast<std::size_t>(s.action)][s.index]->setText(QString::fromUtf8(waiting_caption));
+    buttons_[static_cast<std::size_t>(s.action)][s.index]->setText(shown(waiting_caption));
     warning_->clear();
     grabKeyboard();
 }
@@ -113,7 +130,8 @@ void keys_window::take_key(const QKeyEvent& e) {
     if (e.isAutoRepeat()) return;
     const platform::key_place* place = platform::place_of_x11(static_cast<int>(e.nativeScanCode()));
     if (!place) {
-        warning_->setText(QStringLiteral("That key cannot be chosen; press another."));
+        //: Under the keys when the key pressed is one the game cannot take.
+        warning_->setText(shown(ZORBLAT_TEXT("keys", "That key cannot be chosen; press another.")));
         return;
     }
     names_.learn(e);
@@ -121,8 +139,10 @@ void keys_window::take_key(const QKeyEvent& e) {
     stop_waiting();
     const std::optional<platform::device_action> loser = chosen_.choose(s.action, s.index, place);
     if (loser) {
-        warning_->setText(QStringLiteral("%1 was taken by %2, which now goes without it.")
-                              .arg(names_.name(*place), text(platform::action_caption(*loser))));
+        //: Under the keys when the key chosen was another action's: %1 the key ("A", "Space"), %2 that action ("Up"),
+        //: which no longer has it.
+        warning_->setText(shown(ZORBLAT_TEXT("keys", "%1 was taken by %2, which now goes without it."))
+                              .arg(names_.name(*place), shown(platform::action_caption(*loser))));
     }
     show_keys();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/label_widget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QFontDatabase>
@@ -376,11 +378,46 @@ void label_widget::lay_out() {
     lefts_.append(width);
 }
 
+// Round a word's text as the rules place it, the room its ink needs: the
+// whole text as Qt lays it out may be a pixel or two wider than the sum of
+// its characters' whole advances, which a QLabel would cut, and a glyph's
+// ink may reach past its advance (the T of ZORBLAT), which the widget's edge
+// would. The text keeps its place: the contents grow about it, by its
+// alignment's rule (to the right of a left-aligned text, to the left of a
+// right-aligned one, evenly round a centred one, so that the same text lands
+// on the same pixels), and the margins hold the ink beyond them.
+QRect label_widget::ink_room(const QRect& place) {
+    const QFontMetricsF metrics(font());
+    const QString shown = text();
+    const qreal advance = metrics.horizontalAdvance(shown);
+    const int more = std::max(0, static_cast<int>(std::ceil(advance)) - place.width());
+    QRect contents = place;
+    qreal start = 0;
+    switch (design_.align) {
+        case text_align::left: contents.setWidth(place.width() + more); break;
+        case text_align::right:
+            contents.setLeft(place.left() - more);
+            start = contents.width() - advance;
+            break;
+        case text_align::centre:
+            contents.adjust(-(more + 1) / 2, 0, (more + 1) / 2, 0);
+            start = (contents.width() - advance) / 2;
+            break;
+    }
+    const QRectF ink = metrics.boundingRect(shown).translated(contents.left() + start, 0);
+    const int left = std::max(0, contents.left() - static_cast<int>(std::floor(ink.left())));
+    const int right = std::max(0, static_cast<int>(std::ceil(ink.right())) - (contents.left() + contents.width()));
+    setContentsMargins(left, 0, right, 0);
+    return contents.adjusted(-left, 0, right, 0);
+}
+
 // Fits the text, then stands where the alignment says.
 void label_widget::place() {
     lay_out();
     const QSize fit = this->fit();
-    setGeometry(label_left(design_, fit.width()), label_top(design_), fit.width(), fit.height());
+    QRect where(label_left(design_, fit.width()), label_top(design_), fit.width(), fit.height());
+    if (!fixed_pitch_) where = ink_room(where);
+    setGeometry(where);
     inks_.clear();
     const QString shown = text();
     for (qsizetype k = 0; k < shown.size(); ++k) inks_.append(ink(lefts_, k, glyph_for(shown[k])));

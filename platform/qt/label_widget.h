@@ -66,6 +66,7 @@ private:
     bool take_face_of_a_sibling();
     glyph& glyph_for(QChar ch);
     QSize fit();
+    QRect ink_room(const QRect& place);
     qreal text_left(qreal text_width) const;
     void place();
     bool keeps_places(const QString& before, const QString& now);

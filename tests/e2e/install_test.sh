@@ -69,6 +69,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 qt6-wayland fonts-dejavu-core fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+# The Japanese and Chinese words need a face that has them.
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-wqy-microhei* ]] || fail "the package does not recommend the CJK face"
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/games/zorblat ./usr/share/zorblat/qel_fron_01.gif ./usr/share/applications/$id.desktop \
          ./usr/share/man/man6/zorblat.6.gz ./usr/share/doc/zorblat/changelog.Debian.gz; do

@@ -17,9 +17,12 @@
 #include <QWidget>
 
 #include "app/fonts.h"
+#include "app/layout.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/label_widget.h"
+#include "platform/common/label_place.h"
+#include "platform/common/units.h"
 
 namespace {
 
@@ -66,6 +69,23 @@ struct label_case {
     platform::text_align align;
     const char* text;
 };
+
+// How many pixels of a picture at this scale differ from the expected one
+// inside the rectangle, in logical pixels; outside it, in out, how many differ there.
+int pixels_moved(const QImage& shown, const QImage& expected, const QRect& inside, int scale, int* out = nullptr) {
+    int moved = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
+            if (inside.contains(x / scale, y / scale)) {
+                ++moved;
+            } else if (out) {
+                ++*out;
+            }
+        }
+    }
+    return moved;
+}
 
 class label_text_drawing : public testing::TestWithParam<std::tuple<label_case, bool, int, bool, bool>> {};
 
@@ -131,12 +151,20 @@ TEST_P(label_text_drawing, matches_a_qlabel_pixel_for_pixel) {
     auto* plain = new QLabel(QString::fromUtf8(c.text), &plain_parent);
     plain->setFont(label->font());
     plain->setAlignment(label->alignment());
-    plain->setGeometry(label->geometry());
+    // Where the text stands: a word label grows round it by any ink that
+    // reaches out (word_labels, below), which a QLabel there cuts.
+    const QRect text_place = label->geometry() - label->contentsMargins();
+    plain->setGeometry(text_place);
     const QImage expected = drawn(plain_parent);
     QImage blank(expected.size(), expected.format());
     blank.fill(QColor(back.red, back.green, back.blue));
     ASSERT_NE(expected, blank) << "the text must show against the surface for the test to compare anything";
-    EXPECT_EQ(drawn(parent), expected);
+    const QImage shown = drawn(parent);
+    if (text_place == label->geometry()) {
+        EXPECT_EQ(shown, expected);
+    } else {
+        EXPECT_EQ(pixels_moved(shown, expected, text_place, scale), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +226,43 @@ TEST(label_on_the_surface, repaints_all_that_a_change_touched) {
         ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32))
             << "after " << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A word label grows round its text by the ink that reaches past the sum of
+// its characters' whole advances (the T of ZORBLAT, a line's last full stop),
+// and its text stays where it was: in Help and About, in English, every
+// pixel inside the rectangle the label had is what a QLabel there draws, and
+// what differs lies outside it, the ink that rectangle used to cut.
+TEST(word_labels, keep_their_places_and_show_the_ink_their_rectangle_cut) {
+    int restored = 0;
+    for (const platform::form_layout& form : {app::layout::help_form(), app::layout::about_form()}) {
+        for (const platform::label_layout& design : form.labels) {
+            QWidget ours;
+            QWidget plain_parent;
+            for (QWidget* w : {&ours, &plain_parent}) {
+                w->resize(platform::to_pixels(form.width), platform::to_pixels(form.height));
+                w->setAutoFillBackground(true);
+            }
+            auto* label = new platform::qt::label_widget(&ours, design);
+            // The place the rules give: as wide as its characters' whole advances.
+            const QFontMetrics metrics(label->font());
+            int width = label->font().italic() ? metrics.averageCharWidth() / 2 : 0;
+            for (const QChar ch : label->text()) width += metrics.horizontalAdvance(ch);
+            const QRect was(platform::label_left(design, width), platform::label_top(design), width, metrics.height());
+            auto* plain = new QLabel(QString::fromStdString(design.caption), &plain_parent);
+            plain->setFont(label->font());
+            plain->setAlignment(label->alignment());
+            plain->setGeometry(was);
+            const QImage shown = ours.grab().toImage();
+            const QImage expected = plain_parent.grab().toImage();
+            EXPECT_EQ(pixels_moved(shown, expected, was, 1, &restored), 0) << design.caption;
+        }
+    }
+    EXPECT_GT(restored, 0) << "the ink past ZORBLAT's T shows";
 }
 
 }  // namespace

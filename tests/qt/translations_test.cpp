@@ -26,6 +26,8 @@
 #include "platform/qt/catalogue.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/key_names.h"
+#include "platform/qt/keys_window.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/player_languages.h"
 #include "tests/qt/qt_support.h"
@@ -78,17 +80,27 @@ void expect_keys_apart(const QList<QAction*>& actions, const std::string& where)
     }
 }
 
-// Whole and inside the widget that holds it: the ink of its text, where the
-// label's alignment puts it, within the holder, and so not cut by the window.
-void expect_inside(const QLabel& label, const QWidget& holder, const std::string& where) {
+// Whole: the ink of its text, where the label's alignment puts it in its
+// contents, within the widget that holds it, and so not cut by the window;
+// and for a label that paints itself, as Help's and About's do, across its own
+// rectangle, which its painting cannot pass (the arena's are drawn by the arena).
+enum class painted { by_itself, by_its_holder };
+
+void expect_inside(const QLabel& label, const QWidget& holder, const std::string& where, painted by) {
     const QString text = label.text();
     if (text.trimmed().isEmpty()) return;
-    const QFontMetrics metrics = label.fontMetrics();
-    const int slack = label.width() - metrics.horizontalAdvance(text);
-    const int offset = label.alignment() & Qt::AlignRight     ? slack
-                       : label.alignment() & Qt::AlignHCenter ? slack / 2
-                                                              : 0;
-    const QRect ink = metrics.boundingRect(text).translated(offset, metrics.ascent());
+    const QFontMetricsF metrics(label.font());
+    const QRect contents = label.contentsRect();
+    const qreal slack = contents.width() - metrics.horizontalAdvance(text);
+    const qreal offset = label.alignment() & Qt::AlignRight     ? slack
+                         : label.alignment() & Qt::AlignHCenter ? slack / 2
+                                                                : 0;
+    const QRect ink = metrics.boundingRect(text).translated(contents.x() + offset, metrics.ascent()).toAlignedRect();
+    if (by == painted::by_itself) {
+        EXPECT_TRUE(ink.left() >= 0 && ink.right() < label.width())
+            << where << ": \"" << text.toStdString() << "\" inks " << ink.x() << ".." << ink.right()
+            << " of its label's 0.." << label.width() - 1;
+    }
     const QRect in_holder(label.mapTo(&holder, ink.topLeft()), ink.size());
     EXPECT_TRUE(holder.rect().contains(in_holder))
         << where << ": \"" << text.toStdString() << "\" inks " << in_holder.x() << ".." << in_holder.right() << ", "
@@ -133,12 +145,13 @@ TEST_P(translations, help_about_and_the_arena_show_every_line_whole) {
         ++windows;
         const std::string name = form->windowTitle().toStdString();
         for (auto* label : all_of<platform::qt::label_widget>(*form)) {
-            expect_inside(*label, *label->parentWidget(), name);
+            expect_inside(*label, *label->parentWidget(), name, painted::by_itself);
         }
     }
     EXPECT_EQ(windows, 2);
     QWidget& arena = g.window.surface_widget();
-    for (auto* label : all_of<platform::qt::label_widget>(arena)) expect_inside(*label, arena, "the arena");
+    for (auto* label : all_of<platform::qt::label_widget>(arena))
+        expect_inside(*label, arena, "the arena", painted::by_its_holder);
 }
 
 // The title keeps the game's name and says a slower pace after it, in brackets,
@@ -172,7 +185,7 @@ TEST_P(translations, the_box_shows_its_whole_question_and_answers) {
             if (!box || !box->isVisible()) continue;
             seen = true;
             for (auto* label : box->findChildren<QLabel*>()) {
-                if (label->isVisible()) expect_inside(*label, *box, "the box");
+                if (label->isVisible()) expect_inside(*label, *box, "the box", painted::by_itself);
             }
             // The box answers Y and N (platform/common/box_rule): a button marks no other key.
             const QList<QAbstractButton*> answers = box->buttons();
@@ -223,6 +236,32 @@ TEST(player_languages, follow_gettexts_reading_of_the_environment) {
             << (c.lang ? c.lang : "-") << " LANGUAGE=" << (c.language ? c.language : "-");
     }
     EXPECT_EQ(platform::qt::catalogue_names("de_AT"), (std::vector<std::string>{"de_AT", "de"}));
+}
+
+// The Keys window: its words in the language, its buttons' access keys
+// apart, every button's and label's text whole, what a reader says of each
+// button filled in.
+TEST_P(translations, the_keys_window_speaks_the_language_and_shows_its_words_whole) {
+    platform::qt::key_names names;
+    platform::qt::keys_window chooser(nullptr, platform::key_choice(), names);
+    chooser.show();
+    QTest::qWait(20);
+    if (*GetParam()) {
+        EXPECT_NE(chooser.windowTitle(), QStringLiteral("Keys")) << "the catalogue is not used";
+    }
+    std::set<char16_t> keys;
+    for (QPushButton* b : chooser.findChildren<QPushButton*>()) {
+        const QChar key = access_key(b->text());
+        if (!key.isNull()) {
+            EXPECT_TRUE(keys.insert(key.unicode()).second) << b->text().toStdString() << " takes a taken access key";
+        }
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " is cut";
+        EXPECT_FALSE(b->accessibleName().contains(QLatin1Char('%'))) << b->accessibleName().toStdString();
+    }
+    for (QLabel* l : chooser.findChildren<QLabel*>()) {
+        // Qt's own labels in a layout, which may leave a T's overhang of a fraction of a pixel at their edge.
+        if (l->isVisible()) expect_inside(*l, chooser, "the Keys window", painted::by_its_holder);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(every_language, translations, testing::ValuesIn(languages),
