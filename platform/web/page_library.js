@@ -409,8 +409,14 @@ mergeInto(LibraryManager.library, {
   zorblat_label_text__deps: ['$zorblatPage'],
   zorblat_label_text: function (label, text, spoken) {
     var span = zorblatPage.labels[label];
-    span.textContent = UTF8ToString(text);
-    if (spoken) span.setAttribute('aria-label', UTF8ToString(spoken));
+    // The text node's own data: textContent would put a new node in its place.
+    var shown = UTF8ToString(text);
+    if (span.firstChild && span.firstChild.nodeType === Node.TEXT_NODE && span.childNodes.length === 1) span.firstChild.data = shown;
+    else span.textContent = shown;
+    if (spoken) {
+      var words = UTF8ToString(spoken);
+      if (span.getAttribute('aria-label') !== words) span.setAttribute('aria-label', words);
+    }
   },
   // What the label shows (platform::role_name), for the page's style to choose by.
   zorblat_label_role__deps: ['$zorblatPage'],
