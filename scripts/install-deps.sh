@@ -14,7 +14,8 @@ test_packages="$play_packages libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-
     desktop-file-utils appstream dpkg-dev man-db lintian clang-format git locales
     emscripten chromium chromium-driver python3-selenium pulseaudio pulseaudio-utils"
 web_packages="cmake make emscripten python3 qt6-l10n-tools"
-bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool valgrind"
+bench_packages="$play_packages libbenchmark-dev xvfb xauth xdotool valgrind
+    mutter dbus-daemon procps emscripten python3 chromium chromium-driver python3-selenium"
 
 case "${1:-}" in
     play) wanted=$play_packages ;;

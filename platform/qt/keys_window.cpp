@@ -2,6 +2,7 @@
 #include "platform/qt/keys_window.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/translation.h"
+#include "platform/qt/own_title_bar.h"
 
 namespace platform::qt {
 
@@ -94,6 +96,14 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
     whole->addWidget(warning_);
     whole->addWidget(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);  // one size: nothing to maximise
+    if (wants_own_title_bar(QGuiApplication::platformName())) {
+        // As the game window's and the box's: Qt's own bar offers minimise
+        // and maximise whatever the flags ask, and the game's windows draw
+        // no bar of Qt's (wayland_decorations.h).
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        auto* bar = new own_title_bar(*this);
+        setContentsMargins(0, bar->sizeHint().height(), 0, 0);
+    }
     show_keys();
 }
 

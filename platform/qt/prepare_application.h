@@ -7,6 +7,7 @@
 
 #include "platform/qt/session_bus.h"
 #include "platform/qt/start_up_errors.h"
+#include "platform/qt/wayland_decorations.h"
 #include "platform/qt/whole_scale.h"
 #include "platform/qt/x11_images.h"
 
@@ -14,6 +15,7 @@ namespace platform::qt {
 
 inline void prepare_application() {
     send_pictures_through_the_socket();
+    draw_no_wayland_title_bars_of_qts();
     round_scale_to_whole_pixels();
     // The menu bar stays in the window, where the game's layout needs it:
     // asking the session bus for a desktop-wide menu would also make start-up

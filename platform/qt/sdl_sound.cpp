@@ -55,8 +55,9 @@ sdl_sound::sdl_sound(const std::string& folder, std::span<const std::string_view
 }
 
 sdl_sound::~sdl_sound() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ == 0) return;  // the audio subsystem was let go when no device opened
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void sdl_sound::open_device() {
@@ -77,6 +78,10 @@ void sdl_sound::open_device() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
         std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
+        // Let go at once: while SDL's audio stands, a thread of its own looks
+        // for new devices, and through ALSA that reads ALSA's whole
+        // configuration every few seconds (docs/performance.md).
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     device_rate_ = have.freq;

@@ -572,8 +572,17 @@ mergeInto(LibraryManager.library, {
   zorblat_label_text: function (label, text, spoken) {
     var span = zorblatPage.labels[label];
     var shownText = UTF8ToString(text);
+    // A text node's own data where it has one: textContent would put a new
+    // node in its place, and the page lay its line out anew.
+    var write = function (node, words) {
+      if (node.firstChild && node.firstChild.nodeType === Node.TEXT_NODE && node.childNodes.length === 1) {
+        if (node.firstChild.data !== words) node.firstChild.data = words;
+      } else {
+        node.textContent = words;
+      }
+    };
     if (!spoken) {
-      span.textContent = shownText;
+      write(span, shownText);
       return;
     }
     // The caption for the eye; the words in a part only a screen reader
@@ -588,9 +597,9 @@ mergeInto(LibraryManager.library, {
       span.appendChild(heardPart);
     }
     var heard = UTF8ToString(spoken);
-    span.firstChild.textContent = shownText;
-    span.lastChild.textContent = heard;
-    span.setAttribute('aria-label', heard);
+    write(span.firstChild, shownText);
+    write(span.lastChild, heard);
+    if (span.getAttribute('aria-label') !== heard) span.setAttribute('aria-label', heard);
   },
   // What the label shows (platform::role_name), for the page's style to choose by.
   zorblat_label_role__deps: ['$zorblatPage'],

@@ -28,6 +28,9 @@ from selenium.webdriver.common.keys import Keys
 
 page_dir, game = sys.argv[1], sys.argv[2]
 seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20
+rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+floor_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'bench', 'floor_page')
+budget = 1.5
 work = tempfile.mkdtemp()
 
 
@@ -36,15 +39,51 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def page_cost():
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=page_dir))
+def serve(directory):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=directory))
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(name):
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
-                     '--user-data-dir=' + os.path.join(work, 'profile'), '--window-size=900,700'):
+                     '--user-data-dir=' + os.path.join(work, 'profile-' + name), '--window-size=900,700'):
         options.add_argument(argument)
     options.binary_location = '/usr/bin/chromium'
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+names = ('TaskDuration', 'ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration')
+
+
+def main_thread_cost(driver, own_script):
+    """Main-thread milliseconds a beat over the seconds measured, a second at a
+    time, leaving out any second in which the page's clock was held (own_script
+    returns [beats, extra figures..., held])."""
+    driver.execute_cdp_cmd('Performance.enable', {'timeDomain': 'threadTicks'})
+
+    def sample():
+        metrics = {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+        own = driver.execute_script(own_script)
+        return [metrics[n] * 1000 for n in names] + own[:-1], own[-1]
+
+    last, _ = sample()
+    total = [0.0] * len(last)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        time.sleep(1)
+        now, held = sample()
+        if not held and now[4] - last[4] > 32:
+            total = [t + n - l for t, n, l in zip(total, now, last)]
+        last = now
+    beats = total[4]
+    return [t / beats for t in total[:4]] + [t / beats for t in total[5:]] + [beats]
+
+
+def page_cost():
+    server = serve(page_dir)
+    driver = browser('page')
     try:
         driver.get('http://127.0.0.1:%d/' % server.server_address[1])
         while not driver.execute_script('return !!(window.Module && Module.firstFrameMs)'):
@@ -52,29 +91,21 @@ def page_cost():
         ActionChains(driver).key_down(Keys.ALT).send_keys('g').key_up(Keys.ALT).send_keys(
             Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER).perform()
         time.sleep(2)  # past the start and the compiler's first passes
-        driver.execute_cdp_cmd('Performance.enable', {'timeDomain': 'threadTicks'})
+        # An end-of-game box holds the clock; the page goes on painting.
+        return main_thread_cost(driver, 'return [Module._zorblat_beats(), Module.zorblat.beatCost, '
+                                "Module.zorblat.paintCost, document.getElementById('box').open]")
+    finally:
+        driver.quit()
+        server.shutdown()
 
-        names = ('TaskDuration', 'ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration')
 
-        def sample():
-            metrics = {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
-            own = driver.execute_script('return [Module._zorblat_beats(), Module.zorblat.beatCost, '
-                                        "Module.zorblat.paintCost, document.getElementById('box').open]")
-            return [metrics[n] * 1000 for n in names] + own[:3], own[3]
-
-        # A second at a time, leaving out any in which the end-of-game box
-        # stood open (the clock is held, the page goes on painting).
-        total = [0.0] * 7
-        last, _ = sample()
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            time.sleep(1)
-            now, box = sample()
-            if not box and now[4] - last[4] > 32:
-                total = [t + n - l for t, n, l in zip(total, now, last)]
-            last = now
-        beats = total[4]
-        return [t / beats for t in total[:4]] + [total[5] / beats, total[6] / beats, beats]
+def floor_page_cost(name):
+    server = serve(floor_dir)
+    driver = browser(name)
+    try:
+        driver.get('http://127.0.0.1:%d/' % server.server_address[1])
+        time.sleep(2)
+        return main_thread_cost(driver, 'return [window.floorBeats, false]')
     finally:
         driver.quit()
         server.shutdown()
@@ -117,13 +148,35 @@ def window_cost():
                 ran += now - last
                 counted += (time.monotonic() - started) * 64
             last = now
-        return ran / 1e6 / counted
+        return ran / 1e6 / counted if counted else float('nan')
     finally:
         program.kill()
         xvfb.kill()
 
 
-task, script, layout, style, heartbeat, paint, beats = page_cost()
-print('web page, a beat over %d beats: %.3f ms of main-thread tasks (script %.3f, layout %.3f, style %.3f; '
-      'the heartbeat itself %.3f, the painting %.3f)' % (beats, task, script, layout, style, heartbeat, paint))
+# The page and the floor page in turn, the order rotating, and the floor page
+# again: two runs of one page differ by that much here (the control).
+ratios, controls = [], []
+for r in range(rounds):
+    order = ['page', 'floor', 'again'] if r % 2 == 0 else ['floor', 'again', 'page']
+    got = {}
+    for name in order:
+        got[name] = page_cost() if name == 'page' else floor_page_cost(name)
+    task, script, layout, style, heartbeat, paint, beats = got['page']
+    floor, again = got['floor'], got['again']
+    ratios.append(task / floor[0])
+    controls.append(again[0] / floor[0])
+    print('round %d: web page, a beat over %d beats: %.3f ms of main-thread tasks (script %.3f, layout %.3f, '
+          'style %.3f; the heartbeat itself %.3f, the painting %.3f)' % (r + 1, beats, task, script, layout, style,
+                                                                      heartbeat, paint))
+    print('round %d: floor page, a beat: %.3f ms (script %.3f, layout %.3f, style %.3f); again: %.3f ms; '
+          'page / floor page %.3f, floor page again / floor page %.3f' % (r + 1, floor[0], floor[1], floor[2],
+                                                                         floor[3], again[0], ratios[-1],
+                                                                         controls[-1]))
 print('Qt window, a beat: %.3f ms of its main thread' % window_cost())
+ratios.sort()
+controls.sort()
+print('page / floor page, a beat of main-thread tasks: %.3f / %.3f / %.3f   budget %s: %s' % (
+    ratios[0], ratios[len(ratios) // 2], ratios[-1], budget, 'within' if ratios[-1] <= budget else 'MISSED'))
+print('floor page again / floor page (the control): %.3f / %.3f / %.3f' % (
+    controls[0], controls[len(controls) // 2], controls[-1]))
