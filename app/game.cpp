@@ -34,11 +34,11 @@ void game::build_controls() {
     for (const auto& b : layout::blocks) window_.add_block(b.left, b.top, b.width, b.height);
     Image1 = &window_.add_sprite(false);
     for (auto& e : enemy) e = &window_.add_sprite(true);
-    Label1 = &window_.add_label(layout::label1());
-    for (int i = 0; i < 3; ++i) Label2[i] = &window_.add_label(layout::label2(i));
+    Label1 = &window_.add_label(layout::label1(state));
+    for (int i = 0; i < 3; ++i) Label2[i] = &window_.add_label(layout::label2(i, state));
     Label3 = &window_.add_label(layout::label3());
     Label4 = &window_.add_label(layout::label4());
-    Label5 = &window_.add_label(layout::label5());
+    Label5 = &window_.add_label(layout::label5(state, enemy));
     Label4->set_caption_for(*Label5);
 
     Timer1 = &window_.add_timer(core::timer1_interval, [this] { timer1(); });
@@ -78,6 +78,7 @@ void game::build_menus() {
     }
     pause_when_left->set_kind(platform::item_kind::toggle);
     sound_on->set_kind(platform::item_kind::toggle);
+    high_contrast->set_kind(platform::item_kind::toggle);
     for (platform::menu_item* item : {volume_loud, volume_medium, volume_soft}) {
         item->set_kind(platform::item_kind::choice);
     }

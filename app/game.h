@@ -53,6 +53,8 @@ public:
     void click_volume_medium();
     void click_volume_soft();
     void click_keys();
+    void click_where();
+    void click_high_contrast();
     void timer1();
     void timer2();
     void timer3();
@@ -108,6 +110,8 @@ public:
     platform::menu_item* volume_loud = nullptr;
     platform::menu_item* volume_medium = nullptr;
     platform::menu_item* volume_soft = nullptr;
+    platform::menu_item* high_contrast = nullptr;
+    platform::menu_item* where_am_i = nullptr;
     platform::menu_item* menu_help = nullptr;
     platform::menu_item* thisgame = nullptr;
     platform::menu_item* about = nullptr;

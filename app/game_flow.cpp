@@ -56,9 +56,11 @@ void game::click_pause() {
 void game::click_exit() { program_.end(); }
 
 void game::game_end(std::int16_t winner) {
-    const char* title = winner == core::flag_true ? " [YOU WON!] " : " {YOU LOSE} ";
+    const bool won = winner == core::flag_true;
+    const char* title = won ? " [YOU WON!] " : " {YOU LOSE} ";
     //: The end-of-game box's question, under its title [YOU WON!] or {YOU LOSE}; answered Yes or No.
-    if (window_.ask_yes_no(ZORBLAT_TEXT("box", "Do you want to play again?"), title) == platform::answer_yes) {
+    if (window_.ask_yes_no(ZORBLAT_TEXT("box", "Do you want to play again?"), title, core::box_title_spoken(won)) ==
+        platform::answer_yes) {
         set_up();  // timers and menu stay: the new game goes on in the same flow state
         window_.announce(core::new_game_spoken(state.hit_points));
     } else {

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* hit_points_name = "game/hit_points";
 constexpr const char* speed_name = "game/speed";
 constexpr const char* pause_when_left_name = "game/pause_when_left";
+constexpr const char* high_contrast_name = "look/high_contrast";
 
 constexpr const char* pace_names[] = {"normal", "slower", "slowest"};
 
@@ -42,5 +43,15 @@ bool kept_choices::keep_speed(pace p) { return store_ && store_->set(speed_name,
 bool kept_choices::keep_pause_when_left(bool on) {
     return store_ && store_->set(pause_when_left_name, on ? "on" : "off");
 }
+
+std::optional<bool> kept_choices::high_contrast() const {
+    if (!store_) return std::nullopt;
+    const std::string value = store_->get(high_contrast_name, "");
+    if (value == "on") return true;
+    if (value == "off") return false;
+    return std::nullopt;
+}
+
+bool kept_choices::keep_high_contrast(bool on) { return store_ && store_->set(high_contrast_name, on ? "on" : "off"); }
 
 }  // namespace app

@@ -34,11 +34,15 @@ public:
     std::optional<int> hit_points() const;
     pace speed() const;
     bool pause_when_left() const;
+    // "look/high_contrast": "on" or "off"; none while the player has not
+    // chosen, when the desktop's setting decides.
+    std::optional<bool> high_contrast() const;
 
     // Each false when the store could not save it.
     bool keep_hit_points(int hit_points);
     bool keep_speed(pace p);
     bool keep_pause_when_left(bool on);
+    bool keep_high_contrast(bool on);
 
 private:
     platform::settings* store_;

@@ -24,17 +24,19 @@ label_layout help_line(float top, float width, const char* text) {
 
 }  // namespace
 
-label_layout label1() {
+label_layout label1(const core::game_state& state) {
     label_layout l = position_label(384, 256, text_align::left);
-    l.spoken = core::player_spoken;
+    l.spoken = [&state](std::string_view text) { return core::player_spoken(text, state.player_facing); };
     return l;
 }
 
-label_layout label2(int i) {
+label_layout label2(int i, const core::game_state& state) {
     label_layout l = i == 0   ? position_label(3968, 4224, text_align::right)
                      : i == 1 ? position_label(3968, 256, text_align::right)
                               : position_label(384, 4224, text_align::left);
-    l.spoken = [i](std::string_view text) { return core::enemy_spoken(i, text); };
+    l.spoken = [i, &state](std::string_view text) {
+        return core::enemy_spoken(i, text, state.enemies[static_cast<std::size_t>(i)]);
+    };
     return l;
 }
 
@@ -56,10 +58,13 @@ label_layout label4() {
     return l;
 }
 
-// Heard with its caption: "Captured 0 of 3".
-label_layout label5() {
+// Heard with its caption, "Captured 0 of 3", and after a capture as the
+// enemy taken: "Enemy 2 captured, 2 left".
+label_layout label5(const core::game_state& state, const std::array<platform::sprite*, 3>& enemies) {
     label_layout l{4530, 795, 90, 120, text_align::centre, fonts::capture, ""};
-    l.spoken = core::captured_spoken;
+    l.spoken = [&state, &enemies](std::string_view text) {
+        return core::captured_spoken(text, core::last_captured(state, enemies));
+    };
     l.announced = true;
     l.role = platform::label_role::captured;
     return l;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/game_state.h"
 #include "platform/platform.h"
 
 namespace app::layout {
@@ -33,11 +34,14 @@ inline constexpr std::array<box, 9> blocks{{{1024, 1024, 480, 480},
                                             {2048, 3072, 495, 495},
                                             {3072, 3072, 495, 495}}};
 
-platform::label_layout label1();
-platform::label_layout label2(int i);
+// The positions and the count are heard from the state as it stands when a
+// screen reader asks: which way the player faces, whether an enemy was
+// captured and which one the latest capture took.
+platform::label_layout label1(const core::game_state& state);
+platform::label_layout label2(int i, const core::game_state& state);
 platform::label_layout label3();
 platform::label_layout label4();
-platform::label_layout label5();
+platform::label_layout label5(const core::game_state& state, const std::array<platform::sprite*, 3>& enemies);
 platform::form_layout help_form();
 platform::form_layout about_form();
 

@@ -56,6 +56,14 @@ constinit const menu_entry rows[]{
      &game::click_volume_medium, 0},
     //: Under Volume: the quietest.
     {"soft", ZORBLAT_TEXT("menu", "S&oft"), "", &game::volume_menu, &game::volume_soft, &game::click_volume_soft, 0},
+    //: Under Settings, ticked or not: black on white, for eyes that need more contrast.
+    {"highcontrast", ZORBLAT_TEXT("menu", "&High contrast"), "", &game::settings_menu, &game::high_contrast,
+     &game::click_high_contrast, 0},
+    // Says where everything is and changes nothing: a shortcut, so that it
+    // never reaches the game as a key.
+    //: Under Settings (F2): says in one line where the player and each enemy are.
+    {"where", ZORBLAT_TEXT("menu", "Where &am I?"), "F2", &game::settings_menu, &game::where_am_i, &game::click_where,
+     0},
     //: The menu bar's last menu.
     {"", ZORBLAT_TEXT("menu", "&Help"), "", nullptr, &game::menu_help, nullptr, 0},
     //: Under Help: opens the window of the game's keys. No access key, as in the English.

@@ -89,12 +89,12 @@ void recording::on_key_down(std::function<void(std::int16_t, std::int16_t)> hand
     });
 }
 
-int recording::ask_yes_no(const std::string& prompt, const std::string& title) {
+int recording::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     // On disk before the box shows: a program ended while it is open (a
     // signal, the display lost) leaves the event, answered No.
     if (!failed_ && !line_.empty()) put(text_of(platform::answer_no));
     box_open_ = true;
-    answer_ = inner_.ask_yes_no(prompt, title);
+    answer_ = inner_.ask_yes_no(prompt, title, spoken_title);
     box_open_ = false;
     if (!failed_ && !line_.empty() && answer_ != platform::answer_no) put(text_of(answer_));
     return answer_;

@@ -69,7 +69,7 @@ public:
                                        const std::string& shortcut, std::function<void()> on_click) override;
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
-    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
 
 private:
     // A new event begins: the last one is written.

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/menu_items.h"
+#include "core/spoken_text.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void game::take_kept_choices() {
         }
     }
     choose_speed(kept_.speed());
+    if (const bool on = window_.set_high_contrast(kept_.high_contrast()); on) high_contrast->set_checked(true);
     pause_when_left->set_checked(kept_.pause_when_left());
     window_.click_when_left(pause_when_left->checked() ? pause : nullptr);
 }
@@ -96,5 +98,15 @@ void game::click_volume_soft() {
     choose_volume(soft);
     if (sound_) sound_->set_volume(soft);
 }
+
+void game::click_high_contrast() {
+    const bool on = !high_contrast->checked();
+    high_contrast->set_checked(window_.set_high_contrast(on));
+    kept_.keep_high_contrast(on);
+}
+
+// Heard at once and nowhere else: no state of the game changes, and the
+// item's shortcut keeps the key from the game and from a recording.
+void game::click_where() { window_.announce(core::where_spoken(state, *Image1, enemy)); }
 
 }  // namespace app

@@ -61,12 +61,12 @@ void sound_watch::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
     });
 }
 
-int sound_watch::ask_yes_no(const std::string& prompt, const std::string& title) {
+int sound_watch::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     // The end of a game: what led to it is heard first, then the end itself,
     // before the box waits for its answer.
     after();
     if (game_) play_here(game_->state.hit_points <= 0 ? cues::lost : cues::won);
-    const int answer = inner_.ask_yes_no(prompt, title);
+    const int answer = inner_.ask_yes_no(prompt, title, spoken_title);
     before();
     return answer;
 }

@@ -88,6 +88,7 @@ int main() {
     platform::random_source& drawn = watching ? static_cast<platform::random_source&>(played_random) : *recorder;
     // Heard outside the recording: nothing of the sound is recorded.
     static platform::web::page_settings settings;
+    window.use_keys(settings);
     static platform::web::page_sound sound(app::cues::all, app::cues::file_suffix);
     static app::sound_settings sound_choice(settings, sound);
     static app::sound_watch heard(seen, sound_choice);

@@ -34,13 +34,14 @@ public:
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override {
         inner_.on_key_down(std::move(handler));
     }
-    int ask_yes_no(const std::string& prompt, const std::string& title) override {
-        return inner_.ask_yes_no(prompt, title);
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override {
+        return inner_.ask_yes_no(prompt, title, spoken_title);
     }
     void announce(const std::string& words) override { inner_.announce(words); }
     void set_beats_per_second(int beats) override { inner_.set_beats_per_second(beats); }
     void click_when_left(platform::menu_item* item) override { inner_.click_when_left(item); }
     void choose_keys() override { inner_.choose_keys(); }
+    bool set_high_contrast(std::optional<bool> chosen) override { return inner_.set_high_contrast(chosen); }
 
 protected:
     platform::window& inner_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,8 +72,9 @@ public:
     // A disabled item and its shortcut do nothing.
     virtual void set_enabled(bool on) = 0;
     virtual void set_kind(item_kind kind) = 0;
-    // The item its menu offers first, as it opens: the one an Enter takes
-    // at once, and marked so. One a menu at most.
+    // The item its menu marks as the one last chosen (in bold on the
+    // desktop); the keys that reach an item stay as they are. One a menu at
+    // most.
     virtual void set_offered(bool on) = 0;
 };
 
@@ -220,8 +222,9 @@ public:
     // state (1 Shift, 2 Ctrl, 4 Alt). The menus' keys are not delivered.
     virtual void on_key_down(std::function<void(std::int16_t key, std::int16_t shift)> handler) = 0;
     // Modal, no icon, buttons Yes and No; answer_yes or answer_no. While it is
-    // open no game event is delivered.
-    virtual int ask_yes_no(const std::string& prompt, const std::string& title) = 0;
+    // open no game event is delivered. The title shows as it is and is heard
+    // as spoken_title, without the brackets that are the game's look.
+    virtual int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) = 0;
     // Says the words through the desktop's screen reader, if one listens, at
     // once and without taking the focus or showing anything.
     virtual void announce(const std::string& words) = 0;
@@ -239,6 +242,11 @@ public:
     // game event is delivered while it is open. What was chosen holds for
     // the keys pressed afterwards, and the game never hears of it.
     virtual void choose_keys() = 0;
+    // The look: high contrast or the game's own colours. None: as the
+    // desktop asks (its high-contrast setting), the game's own where it asks
+    // nothing. What the rules draw stays as it is; each colour is shown as
+    // the look's, chosen here once. Whether high contrast is on now.
+    virtual bool set_high_contrast(std::optional<bool> chosen) = 0;
 };
 
 class program {
@@ -280,8 +288,10 @@ public:
 };
 
 // What a device beside the keyboard (a controller, a touch screen) asks of
-// the game; yes and no answer the end-of-game box.
-enum class device_action { left, up, right, down, fire, pause, exit, yes, no };
+// the game; yes and no answer the end-of-game box. where: the player asks
+// where everything is (the Where am I? item's shortcut); it tells and changes
+// nothing in the game.
+enum class device_action { left, up, right, down, fire, pause, exit, where, yes, no };
 
 struct key_press {
     std::int16_t key = 0;
@@ -290,7 +300,8 @@ struct key_press {
 };
 
 // The key that stands for each action: the arrows, Space, the Pause item's
-// shortcut (Ctrl+P), Escape; Enter and Escape, the box's answers.
+// shortcut (Ctrl+P), Escape; Enter and Escape, the box's answers; the Where
+// am I? item's shortcut (F2).
 constexpr key_press key_for(device_action action) {
     switch (action) {
         case device_action::left: return {keys::left, 0};
@@ -300,6 +311,7 @@ constexpr key_press key_for(device_action action) {
         case device_action::fire: return {keys::space, 0};
         case device_action::pause: return {static_cast<std::int16_t>(keys::letter_a + ('P' - 'A')), 2};
         case device_action::yes: return {keys::enter, 0};
+        case device_action::where: return {static_cast<std::int16_t>(keys::f1 + 1), 0};
         case device_action::exit:
         case device_action::no: break;
     }

@@ -279,3 +279,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.what); });
 
 }  // namespace
+
+namespace {
+
+struct look_case {
+    const char* name;
+    const char* kept;  // "look/high_contrast", or null for none
+    bool desktop_asks;
+    bool on;
+};
+
+class high_contrast_look : public testing::TestWithParam<look_case> {};
+
+// The player's choice wins; with none kept, the desktop's asking decides,
+// and a click keeps the choice for the next run.
+TEST_P(high_contrast_look, follows_the_kept_choice_else_the_desktop) {
+    fake::window window;
+    window.desktop_high_contrast = GetParam().desktop_asks;
+    fake::program program;
+    fake::scripted_random random;
+    fake::settings store;
+    if (GetParam().kept) store.values["look/high_contrast"] = GetParam().kept;
+    app::game g{window, program, random, &store};
+    EXPECT_EQ(window.high_contrast, GetParam().on);
+    EXPECT_EQ(item(g, "highcontrast").checked(), GetParam().on);
+    EXPECT_EQ(item(g, "highcontrast").kind, platform::item_kind::toggle);
+    item(g, "highcontrast").click();
+    EXPECT_EQ(window.high_contrast, !GetParam().on);
+    EXPECT_EQ(item(g, "highcontrast").checked(), !GetParam().on);
+    EXPECT_EQ(store.values["look/high_contrast"], GetParam().on ? "off" : "on");
+}
+
+INSTANTIATE_TEST_SUITE_P(each, high_contrast_look,
+                         testing::Values(look_case{"none_kept", nullptr, false, false},
+                                         look_case{"desktop_asks", nullptr, true, true},
+                                         look_case{"kept_off_though_desktop_asks", "off", true, false},
+                                         look_case{"kept_on", "on", false, true},
+                                         look_case{"unreadable_kept", "bright", true, true}),
+                         [](const testing::TestParamInfo<look_case>& p) { return std::string(p.param.name); });
+
+}  // namespace

@@ -158,33 +158,23 @@
         <extracomment>Under Volume: the quietest.</extracomment>
         <translation>&amp;Doux</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <extracomment>Under Settings, ticked or not: black on white, for eyes that need more contrast.</extracomment>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Where &amp;am I?</source>
+        <extracomment>Under Settings (F2): says in one line where the player and each enemy are.</extracomment>
+        <translation>Où suis-&amp;je ?</translation>
+    </message>
 </context>
 <context>
     <name>spoken</name>
     <message>
-        <source>Player at %1</source>
-        <extracomment>Where the player&apos;s sprite is: %1 is its Left and Top in twips, &quot;512, 512&quot;.</extracomment>
-        <translation>Joueur en %1</translation>
-    </message>
-    <message>
-        <source>Enemy %1 at %2</source>
-        <extracomment>Where an enemy is: %1 its number, 1 to 3; %2 its Left and Top in twips, &quot;3584, 512&quot;.</extracomment>
-        <translation>Ennemi %1 en %2</translation>
-    </message>
-    <message>
         <source>Hit points %1</source>
         <extracomment>The player&apos;s hit points, heard when they change: %1 is 0 to 3.</extracomment>
         <translation>Points de vie&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Captured %1 of %2</source>
-        <extracomment>The enemies captured so far, %1, of all of them, %2 (3).</extracomment>
-        <translation>Capturés&#xa0;: %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Captured %1</source>
-        <extracomment>The enemies captured so far, %1, where the label shows no total.</extracomment>
-        <translation>Capturés&#xa0;: %1</translation>
     </message>
     <message>
         <source>New game, 1 hit point</source>

@@ -5,35 +5,48 @@ namespace platform {
 
 namespace {
 
-std::size_t index_of(device_action action) { return static_cast<std::size_t>(action); }
+constexpr std::size_t index_of(device_action action) { return static_cast<std::size_t>(action); }
+
+// The tables below are in every_action's order, indexed by the action itself.
+constexpr bool in_order() {
+    for (std::size_t i = 0; i < every_action.size(); ++i) {
+        if (index_of(every_action[i]) != i) return false;
+    }
+    return true;
+}
+static_assert(in_order(), "every_action lists the actions a key can have first, in their own order");
 
 struct preset_keys {
     std::string_view codes[every_action.size()][key_choice::slot_count];
 };
 
 // In every_action's order. Each keeps the arrows, Space and Escape beside its
-// own keys, so that a player who knows only those can still play.
+// own keys, so that a player who knows only those can still play. Pause and
+// Where am I? have their items' shortcuts (Ctrl+P, F2) in every preset.
 constexpr preset_keys arrow_keys{{{"ArrowLeft", ""},
                                   {"ArrowUp", ""},
                                   {"ArrowRight", ""},
                                   {"ArrowDown", ""},
                                   {"Space", ""},
                                   {"", ""},
-                                  {"Escape", ""}}};
+                                  {"Escape", ""},
+                                  {"", ""}}};
 constexpr preset_keys wasd_keys{{{"KeyA", "ArrowLeft"},
                                  {"KeyW", "ArrowUp"},
                                  {"KeyD", "ArrowRight"},
                                  {"KeyS", "ArrowDown"},
                                  {"Space", ""},
                                  {"", ""},
-                                 {"Escape", ""}}};
+                                 {"Escape", ""},
+                                 {"", ""}}};
 constexpr preset_keys hjkl_keys{{{"KeyH", "ArrowLeft"},
                                  {"KeyK", "ArrowUp"},
                                  {"KeyL", "ArrowRight"},
                                  {"KeyJ", "ArrowDown"},
                                  {"Space", ""},
                                  {"", ""},
-                                 {"Escape", ""}}};
+                                 {"Escape", ""},
+                                 {"", ""}}};
 
 const preset_keys& keys_of(key_preset preset) {
     switch (preset) {
@@ -47,12 +60,12 @@ const preset_keys& keys_of(key_preset preset) {
 }  // namespace
 
 std::string_view action_name(device_action action) {
-    constexpr std::string_view names[] = {"left", "up", "right", "down", "fire", "pause", "exit"};
+    constexpr std::string_view names[] = {"left", "up", "right", "down", "fire", "pause", "exit", "where"};
     return names[index_of(action)];
 }
 
 std::string_view action_caption(device_action action) {
-    constexpr std::string_view captions[] = {"Left", "Up", "Right", "Down", "Fire", "Pause", "Exit"};
+    constexpr std::string_view captions[] = {"Left", "Up", "Right", "Down", "Fire", "Pause", "Exit", "Where am I?"};
     return captions[index_of(action)];
 }
 

@@ -16,9 +16,9 @@
 
 namespace platform {
 
-inline constexpr std::array<device_action, 7> every_action{
+inline constexpr std::array<device_action, 8> every_action{
     device_action::left, device_action::up,    device_action::right, device_action::down,
-    device_action::fire, device_action::pause, device_action::exit};
+    device_action::fire, device_action::pause, device_action::exit,  device_action::where};
 
 // Its name in the settings ("keys/NAME") and in the page.
 std::string_view action_name(device_action action);

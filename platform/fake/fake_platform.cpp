@@ -99,8 +99,8 @@ void window::announce(const std::string& words) {
     if (keeps_logs_) announced.push_back(words);
 }
 
-int window::ask_yes_no(const std::string& prompt, const std::string& title) {
-    last_box = {title, prompt, answer};
+int window::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
+    last_box = {title, prompt, answer, spoken_title};
     ++boxes_shown;
     if (keeps_logs_) boxes.push_back(last_box);
     ++boxes_open;

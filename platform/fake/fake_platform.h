@@ -133,6 +133,7 @@ struct box_record {
     std::string title;
     std::string prompt;
     int answer;
+    std::string spoken_title;
 };
 
 struct block_record {
@@ -151,11 +152,18 @@ public:
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
     platform::form& add_form(const platform::form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
-    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
     void announce(const std::string& words) override;
     void set_beats_per_second(int beats) override { beats_per_second = beats; }
     void click_when_left(platform::menu_item* item) override { left_item_ = static_cast<menu_item*>(item); }
     void choose_keys() override { ++keys_chosen; }
+    // The desktop asks for high contrast when desktop_high_contrast is set.
+    bool set_high_contrast(std::optional<bool> chosen) override {
+        high_contrast = chosen.value_or(desktop_high_contrast);
+        return high_contrast;
+    }
+    bool desktop_high_contrast = false;
+    bool high_contrast = false;
 
     // Test side.
     // The desktop gives the keyboard to another program's window.

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/common/high_contrast.h"
 #include "platform/common/units.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/label_widget.h"
@@ -58,8 +59,28 @@ void drawing_surface::clear() {
     update();
 }
 
+QRgb drawing_surface::shown(rgb colour) const { return to_qrgb(platform::shown_colour(colour, high_contrast_)); }
+
+void drawing_surface::set_high_contrast(bool on) {
+    if (on == high_contrast_) return;
+    high_contrast_ = on;
+    back_ = shown(drawn_back_);
+    // Once, as the player changes the look: every pixel drawn so far in the other one.
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x) {
+            const rgb was{static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
+                          static_cast<std::uint8_t>(qBlue(row[x]))};
+            row[x] = to_qrgb(platform::changed_look(was, on));
+        }
+    }
+    take_pixels_back();
+    update();
+}
+
 void drawing_surface::set_back_color(rgb colour) {
-    back_ = to_qrgb(colour);
+    drawn_back_ = colour;
+    back_ = shown(colour);
     clear();
 }
 
@@ -69,7 +90,7 @@ void drawing_surface::line(float x1, float y1, float x2, float y2, rgb colour) {
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(QColor(to_qrgb(colour)), 0));  // cosmetic: one pixel at any scale
+        painter.setPen(QPen(QColor(shown(colour)), 0));  // cosmetic: one pixel at any scale
         painter.drawLine(from, to);
     }
     changed(QRect(from, to).normalized());
@@ -95,14 +116,14 @@ inline void drawing_surface::put(int px, int py, QRgb pixel) {
 
 void drawing_surface::set_point(float x, float y, rgb colour) {
     if (lent_) take_pixels_back();
-    put(to_pixels(x), to_pixels(y), to_qrgb(colour));
+    put(to_pixels(x), to_pixels(y), shown(colour));
 }
 
 // Eight points a call, each cheap: whole twips floor to their pixel by an
 // integer division, and a negative one lies off the drawing.
 void drawing_surface::set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) {
     if (lent_) take_pixels_back();
-    const QRgb pixel = to_qrgb(colour);
+    const QRgb pixel = shown(colour);
     const std::size_t count = std::min(xs.size(), ys.size());
     for (std::size_t k = 0; k < count; ++k) {
         if (xs[k] >= 0 && ys[k] >= 0) put(whole_to_pixels(xs[k]), whole_to_pixels(ys[k]), pixel);

@@ -40,6 +40,9 @@ public:
     void line(float x1, float y1, float x2, float y2, rgb colour) override;
     void set_point(float x, float y, rgb colour) override;
     void set_points(std::span<const std::int16_t> xs, std::span<const std::int16_t> ys, rgb colour) override;
+    // Shows every colour as the look has it from now on, the drawing made so
+    // far repainted once in it.
+    void set_high_contrast(bool on);
     // A copy of the drawing as it is now, which keeps its pixels while the
     // surface goes on drawing.
     QImage image() const;
@@ -80,7 +83,10 @@ private:
     // makes pixels of its own.
     uchar* pixels_ = nullptr;
     mutable bool lent_ = false;
+    QRgb shown(rgb colour) const;
     QRgb back_ = qRgb(0, 0, 0);
+    rgb drawn_back_{};
+    bool high_contrast_ = false;
     std::array<QRect, 8> asked_;  // rectangles asked to be repainted since the last paint
     std::size_t asked_count_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "platform/qt/announcer.h"
 #include "platform/qt/arena_sprite.h"
 #include "platform/qt/box_keys.h"
+#include "platform/qt/desktop_contrast.h"
 #include "platform/qt/drawing_surface.h"
 #include "platform/qt/exposure_watch.h"
 #include "platform/qt/form_window.h"
@@ -168,12 +169,14 @@ void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
     key_handler_ = std::move(handler);
 }
 
-int host_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+int host_window::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     announcer_->before_box();
     // The title in brackets is the game's look in every language; the question is the player's.
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(platform::translated("box", prompt)), QMessageBox::NoButton, this,
                     close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    // Heard as words, not as its brackets read out one by one.
+    box.setAccessibleName(QString::fromStdString(spoken_title.empty() ? title : spoken_title));
     make_room_for_title(box);
     keep_own_size_on_wayland(box);
     if (title_bar_) {
@@ -340,8 +343,9 @@ void host_window::key_press(QKeyEvent* e) {
     if (keys_) {
         const platform::key_place* place = platform::place_of_x11(static_cast<int>(e->nativeScanCode()));
         if (const std::optional<platform::device_action> action = keys_->action_at(place)) {
-            if (*action == platform::device_action::pause) {
-                // Pause is its item's, through its shortcut, as a device's is.
+            if (*action == platform::device_action::pause || *action == platform::device_action::where) {
+                // Pause and Where am I? are their items', through their
+                // shortcuts, as a device's are: never a key of the game's.
                 device_input(*this).press(*action, e->isAutoRepeat());
                 return;
             }
@@ -350,6 +354,12 @@ void host_window::key_press(QKeyEvent* e) {
         }
     }
     gate_.deliver([&] { key_handler_(key, shift); });
+}
+
+bool host_window::set_high_contrast(std::optional<bool> chosen) {
+    const bool on = chosen.value_or(desktop_wants_high_contrast());
+    surface_->set_high_contrast(on);
+    return on;
 }
 
 void host_window::choose_keys() {

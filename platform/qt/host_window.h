@@ -67,7 +67,7 @@ public:
     platform::timer& add_timer(int interval_ms, std::function<void()> on_timer) override;
     platform::form& add_form(const form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
-    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
     void announce(const std::string& words) override;
     // A slower game: the heartbeat comes less often, and the clock's time
     // runs slower by as much, so that a timed game keeps its beats' count.
@@ -78,6 +78,7 @@ public:
     void click_when_left(platform::menu_item* item) override;
     // Runs what use_keys gave, with the clock held and the gate shut.
     void choose_keys() override;
+    bool set_high_contrast(std::optional<bool> chosen) override;
 
     // The player's keys: a key at a place they name reaches the game as its
     // action's key. choose lets the player change them (the Keys window) and

@@ -2,7 +2,6 @@
 #include "platform/qt/menu_action.h"
 
 #include <QMenu>
-#include <QTimer>
 #include <QVariant>
 
 #include "platform/qt/menu_item_accessible.h"
@@ -30,6 +29,9 @@ menu_action* menu_action::of(const QObject* action) {
 }
 
 void menu_action::set_offered(bool on) {
+    // Shown as its menu's default item (in bold), and no more: the keys that
+    // choose an item stay the same whatever was kept, so a player's (and a
+    // test's) Alt+G Right Right Return is always the first hit points.
     for (QObject* holder : action_->associatedObjects()) {
         auto* menu = qobject_cast<QMenu*>(holder);
         if (!menu) continue;
@@ -38,17 +40,6 @@ void menu_action::set_offered(bool on) {
         } else if (menu->defaultAction() == action_) {
             menu->setDefaultAction(nullptr);
         }
-        if (offering_) continue;
-        offering_ = true;
-        // After Qt has made the first item active, which it does as a menu
-        // opens from the keyboard.
-        QObject::connect(menu, &QMenu::aboutToShow, action_, [menu] {
-            QTimer::singleShot(0, menu, [menu] {
-                if (QAction* offered = menu->defaultAction(); offered && offered->isEnabled()) {
-                    menu->setActiveAction(offered);
-                }
-            });
-        });
     }
 }
 

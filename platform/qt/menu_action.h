@@ -33,7 +33,6 @@ public:
 private:
     QPointer<QAction> action_;
     bool checked_ = false;
-    bool offering_ = false;
     item_kind kind_ = item_kind::command;
 };
 

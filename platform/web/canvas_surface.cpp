@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/common/high_contrast.h"
 #include "platform/common/units.h"
 #include "platform/web/page_library.h"
 
@@ -38,11 +39,24 @@ canvas_surface::canvas_surface(int width_px, int height_px)
     zorblat_canvas(width_, height_, pixels_.data());
 }
 
-void canvas_surface::clear() {
+void canvas_surface::set_high_contrast(bool on) {
+    if (on == high_contrast_) return;
+    high_contrast_ = on;
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = back_.red;
-        pixels_[i + 1] = back_.green;
-        pixels_[i + 2] = back_.blue;
+        const rgb shown = platform::changed_look({pixels_[i], pixels_[i + 1], pixels_[i + 2]}, on);
+        pixels_[i] = shown.red;
+        pixels_[i + 1] = shown.green;
+        pixels_[i + 2] = shown.blue;
+    }
+    changed({0, 0, width_, height_});
+}
+
+void canvas_surface::clear() {
+    const rgb back = platform::shown_colour(back_, high_contrast_);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = back.red;
+        pixels_[i + 1] = back.green;
+        pixels_[i + 2] = back.blue;
         pixels_[i + 3] = 255;
     }
     changed({0, 0, width_, height_});
@@ -53,8 +67,9 @@ void canvas_surface::set_back_color(rgb colour) {
     clear();
 }
 
-void canvas_surface::put(int x, int y, rgb colour) {
+void canvas_surface::put(int x, int y, rgb drawn) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const rgb colour = platform::shown_colour(drawn, high_contrast_);
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     pixels_[at] = colour.red;

@@ -38,6 +38,10 @@ public:
     void line(float x1, float y1, float x2, float y2, rgb colour) override;
     void set_point(float x, float y, rgb colour) override;
 
+    // Shows every colour as the look has it from now on, the drawing made so
+    // far repainted once in it.
+    void set_high_contrast(bool on);
+
     void add_block(const pixel_rect& area);
     // Drawn over what was added before; the picture and area outlive the surface's painting.
     void add_sprite(const int& picture, const pixel_rect& area);
@@ -58,6 +62,7 @@ private:
     int height_;
     std::vector<std::uint8_t> pixels_;
     rgb back_{};
+    bool high_contrast_ = false;
     std::vector<item> items_;
     // A bullet's step changes sixteen pixels close together: the first asks
     // for its neighbourhood and the rest find it asked for already. Past a

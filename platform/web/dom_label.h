@@ -20,6 +20,8 @@ public:
     std::string caption() const override { return caption_; }
     // The page's count speaks with its caption already ("Captured 0 of 3").
     void set_caption_for(platform::label& /*shown*/) override {}
+    // Its words made anew from the game as it stands, the caption unchanged.
+    void refresh_words() const { show(false); }
 
 private:
     // The text and its spoken words on the page; a change of an announced label is said too.

@@ -11,12 +11,13 @@ void page_announcer::add(std::string& to, const std::string& words) {
     to += words;
 }
 
-void page_announcer::flush() {
-    if (game_words_.empty() && label_words_.empty()) return;
+bool page_announcer::flush() {
+    if (game_words_.empty() && label_words_.empty()) return false;
     const std::string& words = game_words_.empty() ? label_words_ : game_words_;
     zorblat_announce(words.c_str());
     game_words_.clear();
     label_words_.clear();
+    return true;
 }
 
 }  // namespace platform::web

@@ -15,8 +15,8 @@ public:
     // it (a new game resets the hit points and the captures), as on the desktop.
     void say(const std::string& words) { add(game_words_, words); }
     void say_label(const std::string& words) { add(label_words_, words); }
-    // The event is over: what it said goes to the page.
-    void flush();
+    // The event is over: what it said goes to the page. Whether anything was said.
+    bool flush();
 
 private:
     static void add(std::string& to, const std::string& words);

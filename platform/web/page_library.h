@@ -50,6 +50,8 @@ void zorblat_announce(const char* words);
 // parent -1: a menu of the menu bar. caption marks its access key with '&'.
 void zorblat_add_menu(int item, int parent, const char* caption, const char* shortcut, int opens_menu);
 void zorblat_menu_state(int item, int checked, int enabled);
+// What the item is to a screen reader: 0 a command, 1 one of a choice, 2 a toggle.
+void zorblat_menu_kind(int item, int kind);
 void zorblat_add_panel(int panel, const char* caption, int width, int height);
 void zorblat_panel_shown(int panel, int shown);
 int zorblat_panel_visible(int panel);
@@ -59,7 +61,8 @@ int zorblat_panel_visible(int panel);
 // (answer_after_ms > 0) the buttons do nothing: it answers answer once it has
 // stood answer_after_ms, and leave when its close button, the exit item's
 // shortcut or a key zorblat_box_key says so ends the watching first.
-int zorblat_ask(const char* prompt, const char* title, int yes, int no, int answer_after_ms, int answer, int leave);
+int zorblat_ask(const char* prompt, const char* title, const char* spoken_title, int yes, int no, int answer_after_ms,
+                int answer, int leave);
 // A recording is watched: item is the exit item, the one the page's menus and
 // shortcuts still reach (the dialog's too).
 void zorblat_watch_only(int item);
@@ -69,6 +72,11 @@ void zorblat_watch_only(int item);
 char* zorblat_watched_file();
 // The play-back's one line, shown on the page (and on the console).
 void zorblat_watch_told(const char* line);
+// Whether the browser says the player asks for more contrast
+// (prefers-contrast: more, or forced colours).
+int zorblat_desktop_high_contrast();
+// The page in the high-contrast look, or in the game's own.
+void zorblat_set_high_contrast(int on);
 // The dialog's focus to its other button.
 void zorblat_box_next_button();
 // The page's closing line: the game has ended.

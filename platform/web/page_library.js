@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     bar: null,            // with no menu open, the menu bar's title the keyboard stands on, or null
     pointerAt: '',        // where the pointer last was, to tell a move from a hover the page's layout made
     box: null,            // the open dialog's state
+    panelKey: null,       // while a panel of the game's (Keys) is open: what takes every key
     ended: false,
     context: null,
     image: null,
@@ -68,6 +69,11 @@ mergeInto(LibraryManager.library, {
         item.menu.hidden = true;
         item.el.classList.remove('open');
         item.el.setAttribute('aria-expanded', 'false');
+      }
+      // The keyboard goes back to the game: keys are heard by the page as a whole.
+      if (!page.open.length && document.activeElement && document.activeElement.closest &&
+          document.activeElement.closest('#menubar')) {
+        document.activeElement.blur();
       }
     },
     // The menu bar held by the keyboard with no menu open, as a desktop's is
@@ -154,6 +160,8 @@ mergeInto(LibraryManager.library, {
       var page = zorblatPage;
       page.children(menu).forEach(function (i) { i.el.classList.toggle('active', i.id === id); });
       page.items[menu].active = id;
+      // The highlighted item has the focus, so that a screen reader says it.
+      (id >= 0 ? page.items[id].el : page.items[menu].el).focus({ preventScroll: true });
     },
     activate: function (item) {
       var page = zorblatPage;
@@ -201,7 +209,7 @@ mergeInto(LibraryManager.library, {
       }
     },
     shortcutItem: function (e) {
-      var name = 'Ctrl+' + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+      var name = (e.ctrlKey ? 'Ctrl+' : '') + (e.key.length === 1 ? e.key.toUpperCase() : e.key);
       return zorblatPage.items.filter(function (i) { return i.shortcut === name; })[0];
     },
 
@@ -209,14 +217,18 @@ mergeInto(LibraryManager.library, {
     // Calls f with the key's name and the same upper-cased, in the module's
     // memory for as long as the call lasts: not on its stack, which a call
     // that waits for the dialog leaves in use.
+    // The key's place (KeyboardEvent.code) comes third: empty for a key of
+    // no place, as a device's action is.
     withKeyNames: function (e, f) {
       var key = stringToNewUTF8(e.key);
       var upper = stringToNewUTF8(e.key.toUpperCase());
+      var code = stringToNewUTF8(e.code || '');
       try {
-        return f(key, upper);
+        return f(key, upper, code);
       } finally {
         _free(key);
         _free(upper);
+        _free(code);
       }
     },
     // Keys the browser would use to scroll, move the focus or follow a link
@@ -244,6 +256,10 @@ mergeInto(LibraryManager.library, {
         page.boxKey(e);
         return;
       }
+      if (page.panelKey) {
+        page.panelKey(e);
+        return;
+      }
       if (page.open.length) {
         e.preventDefault();
         page.menuKey(e);
@@ -254,7 +270,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       // A menu's shortcut belongs to the menu even while its item is disabled.
-      var item = e.ctrlKey && !e.shiftKey && !e.altKey ? page.shortcutItem(e) : null;
+      var item = !e.shiftKey && !e.altKey && !e.metaKey ? page.shortcutItem(e) : null;
       if (item) {
         e.preventDefault();
         page.call(function () { _zorblat_menu_click(item.id); });
@@ -271,7 +287,9 @@ mergeInto(LibraryManager.library, {
       }
       if (page.gameKeepsKey(e)) e.preventDefault();
       page.call(function () {
-        page.withKeyNames(e, function (key, upper) { _zorblat_key(key, upper, e.shiftKey, e.ctrlKey, e.altKey); });
+        page.withKeyNames(e, function (key, upper, code) {
+          _zorblat_key(key, upper, code, e.shiftKey, e.ctrlKey, e.altKey, e.repeat);
+        });
       });
     },
 
@@ -589,8 +607,26 @@ mergeInto(LibraryManager.library, {
   zorblat_label_text__deps: ['$zorblatPage'],
   zorblat_label_text: function (label, text, spoken) {
     var span = zorblatPage.labels[label];
-    span.textContent = UTF8ToString(text);
-    if (spoken) span.setAttribute('aria-label', UTF8ToString(spoken));
+    var shownText = UTF8ToString(text);
+    if (!spoken) {
+      span.textContent = shownText;
+      return;
+    }
+    // The caption for the eye; the words in a part only a screen reader
+    // reads, in browse mode too (an aria-label on a plain span is not read there).
+    if (span.childElementCount !== 2) {
+      span.textContent = '';
+      var shownPart = document.createElement('span');
+      shownPart.setAttribute('aria-hidden', 'true');
+      var heardPart = document.createElement('span');
+      heardPart.className = 'spoken-only';
+      span.appendChild(shownPart);
+      span.appendChild(heardPart);
+    }
+    var heard = UTF8ToString(spoken);
+    span.firstChild.textContent = shownText;
+    span.lastChild.textContent = heard;
+    span.setAttribute('aria-label', heard);
   },
   // What the label shows (platform::role_name), for the page's style to choose by.
   zorblat_label_role__deps: ['$zorblatPage'],
@@ -711,6 +747,7 @@ mergeInto(LibraryManager.library, {
     if (parent >= 0) {
       var mark = document.createElement('span');
       mark.className = 'mark';
+      mark.setAttribute('aria-hidden', 'true');
       el.appendChild(mark);
     }
     el.appendChild(shown.node);
@@ -718,6 +755,9 @@ mergeInto(LibraryManager.library, {
       var right = document.createElement('span');
       right.className = 'shortcut';
       right.textContent = opensMenu ? '\u25b8' : item.shortcut;
+      // Heard as the item's shortcut, not as part of its name.
+      right.setAttribute('aria-hidden', 'true');
+      if (item.shortcut) el.setAttribute('aria-keyshortcuts', item.shortcut.replace('Ctrl', 'Control'));
       el.appendChild(right);
     }
     if (opensMenu) {
@@ -760,10 +800,14 @@ mergeInto(LibraryManager.library, {
     item.el.classList.toggle('checked', item.checked);
     item.el.classList.toggle('disabled', !item.enabled);
     item.el.setAttribute('aria-disabled', item.enabled ? 'false' : 'true');
-    if (item.parent >= 0 && !item.opensMenu) {
-      item.el.setAttribute('role', 'menuitemcheckbox');
-      item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
-    }
+    if (item.kind) item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
+  },
+  zorblat_menu_kind__deps: ['$zorblatPage'],
+  zorblat_menu_kind: function (id, kind) {
+    var item = zorblatPage.items[id];
+    item.kind = kind;
+    item.el.setAttribute('role', ['menuitem', 'menuitemradio', 'menuitemcheckbox'][kind]);
+    if (kind) item.el.setAttribute('aria-checked', item.checked ? 'true' : 'false');
   },
 
   zorblat_add_panel__deps: ['$zorblatPage'],
@@ -799,15 +843,18 @@ mergeInto(LibraryManager.library, {
   zorblat_panel_visible: function (id) { return zorblatPage.panels[id].el.hidden ? 0 : 1; },
 
   zorblat_ask__deps: ['$zorblatPage'],
-  zorblat_ask__sig: 'iiiiiiii',
-  zorblat_ask: function (prompt, title, yes, no, answerAfterMs, answer, leave) {
+  zorblat_ask__sig: 'iiiiiiiii',
+  zorblat_ask: function (prompt, title, spoken, yes, no, answerAfterMs, answer, leave) {
     var page = zorblatPage;
     var promptText = UTF8ToString(prompt);
     var titleText = UTF8ToString(title);
+    var spokenTitle = UTF8ToString(spoken) || titleText;
     return Asyncify.handleSleep(function (wakeUp) {
       page.closeMenus(0);
       page.leaveBar();
       page.el('box-title').textContent = titleText;
+      // Heard as words; its brackets are the game's look.
+      page.el('box').setAttribute('aria-label', spokenTitle);
       page.el('box-prompt').textContent = promptText;
       var box = { wakeUp: wakeUp, yes: yes, no: no, watched: answerAfterMs > 0, leave: leave };
       page.box = box;
@@ -850,6 +897,12 @@ mergeInto(LibraryManager.library, {
     console.warn(text);
     if (Module.onWatchTold) Module.onWatchTold(text);
   },
+
+  zorblat_desktop_high_contrast: function () {
+    var asks = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
+    return asks('(prefers-contrast: more)') || asks('(forced-colors: active)') ? 1 : 0;
+  },
+  zorblat_set_high_contrast: function (on) { document.body.classList.toggle('high-contrast', !!on); },
 
   zorblat_start__deps: ['$zorblatPage'],
   zorblat_start: function () {

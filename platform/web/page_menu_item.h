@@ -23,9 +23,10 @@ public:
         enabled_ = on;
         show();
     }
-    // The page marks an item that has a check mark as a menuitemcheckbox;
-    // it does not yet tell a choice from a toggle.
-    void set_kind(item_kind /*kind*/) override {}
+    // A choice is heard as a radio item, a toggle as a check box.
+    void set_kind(item_kind kind) override {
+        zorblat_menu_kind(id_, kind == item_kind::choice ? 1 : kind == item_kind::toggle ? 2 : 0);
+    }
     // The page's menus do not yet mark or move to an item of their own.
     void set_offered(bool /*on*/) override {}
     // A click from the menu or its shortcut: nothing while disabled.

@@ -10,6 +10,7 @@
 #include "platform/common/units.h"
 #include "platform/web/builtin_picture.h"
 #include "platform/web/dom_label.h"
+#include "platform/web/page_input.h"
 #include "platform/web/page_library.h"
 #include "platform/web/page_menu_item.h"
 #include "platform/web/page_panel.h"
@@ -104,7 +105,7 @@ void page_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
     key_handler_ = std::move(handler);
 }
 
-int page_window::ask_yes_no(const std::string& prompt, const std::string& title) {
+int page_window::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     // The clock is held and the gate shut: no timer fires, no key or click
     // reaches the game, so no second box can open. The drawing goes on
     // being painted: the game's last moves show behind the box.
@@ -112,9 +113,11 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title)
     box_open_ = true;
     hold_clock();
     paint();
+    // What led to the end (the last hit, the last capture) is heard before the box.
+    announcer_.flush();
     box_opened_ms_ = emscripten_get_now();
-    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), answer_yes, answer_no, watching() ? box_shown_ms_ : 0,
-                                   box_answer_, box_left);
+    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), spoken_title.c_str(), answer_yes, answer_no,
+                                   watching() ? box_shown_ms_ : 0, box_answer_, box_left);
     box_open_ = false;
     hold_clock();
     gate_.close(false);
@@ -142,10 +145,31 @@ bool page_window::ends_watching(std::int16_t key, bool with_modifier) const {
     return false;
 }
 
-void page_window::choose_keys() {}
+void page_window::choose_keys() {
+    if (watching() || keys_.is_open() || box_open_) return;
+    // As while the box is open: the game waits for the player.
+    gate_.close(true);
+    keys_.open([this] {
+        hold_clock();
+        gate_.close(false);
+    });
+    hold_clock();
+}
+
+bool page_window::set_high_contrast(std::optional<bool> chosen) {
+    const bool on = chosen.value_or(zorblat_desktop_high_contrast() != 0);
+    zorblat_set_high_contrast(on ? 1 : 0);
+    surface_.set_high_contrast(on);
+    return on;
+}
 
 void page_window::deliver(const std::function<void()>& handler) {
-    if (gate_.deliver(handler)) announcer_.flush();
+    // An event that is heard (a new game, a capture, a hit) may change what
+    // the labels' words say beyond their captions (facing, captured): their
+    // words are made anew then, not with every step.
+    if (gate_.deliver(handler) && announcer_.flush()) {
+        for (const auto& l : labels_) l->refresh_words();
+    }
 }
 
 void page_window::end() { gate_.end(); }
@@ -156,16 +180,29 @@ void page_window::start() {
     EmscriptenVisibilityChangeEvent state{};
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) set_hidden(state.hidden != 0);
     paint();
+    for (const auto& l : labels_) l->refresh_words();  // the first game's set-up is over
     zorblat_start();
 }
 
-void page_window::key_down(std::int16_t key, std::int16_t shift) {
+void page_window::key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
+                           bool auto_repeat) {
     if (watching()) {
         // Shift alone is no modifier here, as on the desktop.
-        if (ends_watching(key, (shift & ~shift_state(true, false, false)) != 0)) end();
+        if (ends_watching(key_by_name(name, upper), (shift & ~shift_state(true, false, false)) != 0)) end();
         return;
     }
     if (!key_handler_) return;
+    std::int16_t key = key_by_name(name, upper);
+    if (place && shift == 0) keys_.learn(*place, name, upper);
+    if (const std::optional<device_action> action = keys_.action_at(place)) {
+        if (*action == device_action::pause) {
+            // Pause is its item's, through its shortcut, as a device's is.
+            page_input().press(*action, auto_repeat);
+            return;
+        }
+        // With the modifiers the player holds, as the key it stands for would be.
+        key = key_for(*action).key;
+    }
     deliver([&] { key_handler_(key, shift); });
 }
 
@@ -194,7 +231,7 @@ void page_window::menu_click(int item) {
 }
 
 void page_window::heartbeat() {
-    if (box_open_ || hidden_) return;  // held: no beat passes
+    if (box_open_ || keys_.is_open() || hidden_) return;  // held: no beat passes
     deliver([this] { clock_.beat(beats_.next()); });
 }
 
@@ -220,11 +257,13 @@ void page_window::paint() { surface_.paint(); }
 
 extern "C" {
 // From the page's keyboard: the key's name (KeyboardEvent.key) and the same
-// upper-cased, and the modifiers held.
-EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, int shift, int control, int alt) {
+// upper-cased, its place (KeyboardEvent.code, empty for a key of no place),
+// the modifiers held, and whether it is an auto-repeat.
+EMSCRIPTEN_KEEPALIVE void zorblat_key(const char* key, const char* upper, const char* code, int shift, int control,
+                                      int alt, int auto_repeat) {
     if (platform::web::the_window)
-        platform::web::the_window->key_down(platform::key_by_name(key, upper),
-                                            platform::shift_state(shift != 0, control != 0, alt != 0));
+        platform::web::the_window->key_down(key, upper, platform::shift_state(shift != 0, control != 0, alt != 0),
+                                            platform::place_of_code(code), auto_repeat != 0);
 }
 // A key pressed while the end-of-game dialog is open: the answer it gives, or 0.
 EMSCRIPTEN_KEEPALIVE int zorblat_box_key(const char* key, const char* upper, int with_shortcut_modifier,

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -22,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/web/canvas_surface.h"
 #include "platform/web/page_announcer.h"
+#include "platform/web/page_keys.h"
 
 namespace platform::web {
 
@@ -57,14 +59,17 @@ public:
     platform::form& add_form(const form_layout& design) override;
     void on_key_down(std::function<void(std::int16_t, std::int16_t)> handler) override;
     // Waits, the page running on, until the <dialog> is answered.
-    int ask_yes_no(const std::string& prompt, const std::string& title) override;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override;
     // Through the page's live region, once the event under way is over.
     void announce(const std::string& words) override { announcer_.say(words); }
     void set_beats_per_second(int beats) override;
     // The page losing the keyboard (its window's blur) is leaving.
     void click_when_left(platform::menu_item* item) override;
-    // The page's Keys panel (page_library.js), over the arena.
+    // The page's Keys panel (keys_panel.js, page_keys), over the arena.
     void choose_keys() override;
+    bool set_high_contrast(std::optional<bool> chosen) override;
+    // The player's keys as the page's settings keep them.
+    void use_keys(platform::settings& store) { keys_.use(store); }
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
@@ -88,8 +93,10 @@ public:
         box_shown_ms_ = after_ms;
     }
 
-    // From the page.
-    void key_down(std::int16_t key, std::int16_t shift);
+    // From the page: the key's name and the same upper-cased, and its place
+    // (null for one of no place, as a device's action is), and whether it is an auto-repeat.
+    void key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
+                  bool auto_repeat);
     // A key pressed while the box is open: the answer it gives (answer_yes or
     // answer_no), or 0 for none. Tab moves the dialog's focus; Space answers
     // as the button focused (no_focused: No) would.
@@ -103,7 +110,7 @@ public:
 
 private:
     bool ends_watching(std::int16_t key, bool with_modifier) const;
-    void hold_clock() { clock_.hold(box_open_ || hidden_); }
+    void hold_clock() { clock_.hold(box_open_ || keys_.is_open() || hidden_); }
 
     platform::clock clock_;
     canvas_surface surface_;
@@ -125,6 +132,7 @@ private:
     double box_opened_ms_ = 0;  // on the page's clock
     bool hidden_ = false;
     beat_count beats_;
+    page_keys keys_;
 };
 
 }  // namespace platform::web

@@ -30,8 +30,8 @@ heard() { grep -q "^shown notification .*$2" "$work_dir/$1" || fail "not heard: 
 # --- at start: what each thing is
 start_game
 tree start
-has start "label|Player at 512, 512| 512, 512|"
-has start "label|Enemy 1 at 3584, 3584| 3584, 3584|"
+has start "label|Player at column 1, row 1, facing down| 512, 512|"
+has start "label|Enemy 1 at column 4, row 4, heading down| 3584, 3584|"
 has start "label|Hit points 3|HitPoint:  3|"
 has start "label|captured|captured|"
 has start "label|Captured 0 of 3| 0/3||labelled by captured"

@@ -41,8 +41,7 @@ expect_replay_as_shown "$replay" "$recorded"
 # --- after a restart the keys hold; the arrows still play
 recorded="$work_dir/second.script"
 start_game --record "$recorded"
-# The Hitpoint menu opens on the hit points last chosen: three.
-keys alt+g Right Right Return
+menu_item three
 sleep 0.3
 keys d Left
 sleep 0.3

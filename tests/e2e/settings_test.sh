@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Settings menu as a player meets it. With ZORBLAT_E2E_DESKTOP=openbox:
 # hit points and speed chosen, the game closed and started again with them
-# (32 heartbeats a second, the hit points offered first); then Help opened
+# (32 heartbeats a second, the hit points last chosen in bold); then Help opened
 # pauses nothing, another program's window taking the keyboard pauses the
 # game once, and coming back resumes nothing. With
 # ZORBLAT_E2E_COMPOSITOR=mutter the same leaving under nested mutter, a
@@ -68,7 +68,7 @@ ini="$XDG_CONFIG_HOME/zorblat/zorblat.ini"
 grep -qx 'speed=slowest' "$ini" || fail "the speed was not kept: $(cat "$ini")"
 grep -qx 'hit_points=1' "$ini" || fail "the hit points were not kept: $(cat "$ini")"
 
-# The next run: the pace kept, and the kept hit points the first the menu offers.
+# The next run: the pace kept; the keys that choose hit points are as ever.
 rm -f "$record"
 start_game --record "$record" --force
 before=$(ticks)

@@ -54,8 +54,12 @@ TEST(qt_accessibility, labels_are_named_for_what_they_are_and_keep_their_text) {
     g.window.find_action("2")->trigger();
     const auto labels = labels_of(g);
     ASSERT_EQ(labels.size(), 7U);
-    const char* const names[] = {"Player at 512, 512",   "Enemy 1 at 3584, 3584", "Enemy 2 at 512, 3584",
-                                 "Enemy 3 at 3584, 512", "Hit points 2",          "captured",
+    const char* const names[] = {"Player at column 1, row 1, facing down",
+                                 "Enemy 1 at column 4, row 4, heading down",
+                                 "Enemy 2 at column 1, row 4, heading down",
+                                 "Enemy 3 at column 4, row 1, heading down",
+                                 "Hit points 2",
+                                 "captured",
                                  "Captured 0 of 3"};
     const char* const shown[] = {" 512, 512",    " 3584, 3584", " 512, 3584", " 3584, 512",
                                  "HitPoint:  2", "captured",    " 0/3"};

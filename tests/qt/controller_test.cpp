@@ -179,7 +179,7 @@ box_result box_played(const std::vector<std::tuple<int, int, bool>>& at_ms, bool
     });
     QElapsedTimer open;
     open.start();
-    const int answer = w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ");
+    const int answer = w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ", "");
     return {answer, open.elapsed()};
 }
 

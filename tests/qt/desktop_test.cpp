@@ -92,7 +92,7 @@ int answer_of(const std::vector<std::pair<int, Qt::Key>>& keys_at_ms) {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
         });
     });
-    return w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ");
+    return w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ", "You lost");
 }
 
 TEST(box_keys, a_stray_arrow_then_space_answers_yes_and_keys_from_play_answer_nothing) {
@@ -127,7 +127,7 @@ TEST(box_keys, while_a_recording_plays_only_the_recording_answers_the_box) {
         }
     });
     shown.start();
-    EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU LOST!] "), platform::answer_no);
+    EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU LOST!] ", "You lost"), platform::answer_no);
     EXPECT_GE(shown.elapsed(), 1000) << "the box stands a while to be read";
     EXPECT_EQ(w.ends, 0);
 }
@@ -159,7 +159,8 @@ TEST(box_keys, while_a_recording_plays_every_way_out_ends_it_with_the_box_open) 
         });
         QElapsedTimer shown;
         shown.start();
-        EXPECT_THROW(w.ask_yes_no("Do you want to play again?", " [YOU WON!] "), platform::program_ended) << way.name;
+        EXPECT_THROW(w.ask_yes_no("Do you want to play again?", " [YOU WON!] ", "You won"), platform::program_ended)
+            << way.name;
         EXPECT_TRUE(taken) << way.name;
         EXPECT_LT(shown.elapsed(), 30'000) << way.name;
         EXPECT_EQ(w.ends, 1) << way.name;
@@ -275,7 +276,7 @@ TEST(desktop, every_window_asks_for_a_title_and_a_close_button_and_only_the_game
             checked = true;
             qobject_cast<QMessageBox*>(box)->done(0);
         });
-        g.window.ask_yes_no("Do you want to play again?", title);
+        g.window.ask_yes_no("Do you want to play again?", title, title);
         EXPECT_TRUE(checked) << title;
     }
 }
@@ -419,7 +420,7 @@ TEST(desktop, on_wayland_the_box_draws_the_same_title_bar_and_its_close_button_a
         checked = true;
         QTest::mouseClick(&bar->close_button(), Qt::LeftButton);
     });
-    EXPECT_EQ(g.window.ask_yes_no("Do you want to play again?", " {YOU LOSE} "), platform::answer_no);
+    EXPECT_EQ(g.window.ask_yes_no("Do you want to play again?", " {YOU LOSE} ", "You lose"), platform::answer_no);
     EXPECT_TRUE(checked);
 }
 

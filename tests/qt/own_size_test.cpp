@@ -89,7 +89,7 @@ TEST(own_size, the_box_goes_back_to_its_size_and_its_layout_fixes_no_maximum_aga
         checked = true;
         box->done(0);
     });
-    w.ask_yes_no("Do you want to play again?", " [YOU WON!] ");
+    w.ask_yes_no("Do you want to play again?", " [YOU WON!] ", "You won");
     EXPECT_TRUE(checked);
 }
 
@@ -126,7 +126,7 @@ TEST(own_size, the_box_of_a_recording_keeps_its_title_bar) {
             }
             checked = true;
         });
-        EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU WON!] "), platform::answer_yes);
+        EXPECT_EQ(w.ask_yes_no("Do you want to play again?", " [YOU WON!] ", "You won"), platform::answer_yes);
         EXPECT_TRUE(checked) << own_bar;
     }
 }

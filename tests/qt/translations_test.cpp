@@ -166,7 +166,7 @@ TEST_P(translations, the_box_shows_its_whole_question_and_answers) {
             box->buttons().back()->click();
         }
     });
-    w.ask_yes_no("Do you want to play again?", " [YOU WON!] ");
+    w.ask_yes_no("Do you want to play again?", " [YOU WON!] ", "");
     EXPECT_TRUE(seen);
 }
 

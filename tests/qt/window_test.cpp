@@ -262,7 +262,7 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
         ++beats;
         if (beats == 3 || beats == 6) {
             const int before = beats;
-            answers.push_back(w.ask_yes_no("Do you want to play again?", " [YOU WON!] "));
+            answers.push_back(w.ask_yes_no("Do you want to play again?", " [YOU WON!] ", "You won"));
             EXPECT_EQ(beats, before) << "no timer fires while the box is open";
         }
     });

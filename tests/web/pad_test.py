@@ -71,7 +71,7 @@ def box_open():
 
 
 def labels():
-    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.textContent)")
+    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => (e.firstElementChild || e).textContent)")
 
 
 try:
@@ -95,7 +95,7 @@ try:
     tap(A)
     tap(B)
     button(RIGHT, True)  # held: the press, then a repeat every 40 ms from 660 ms
-    time.sleep(1.0)
+    time.sleep(2.0)
     button(RIGHT, False)
 
     wait_for('the end-of-game box', box_open, 120)
@@ -129,11 +129,11 @@ try:
     rights = played[len(expected):]
     if played[:len(expected)] != expected or not rights or set(rights) != {'key 39'}:
         fail('the controller reached the game as %r' % played)
-    # 1 + 9 in a second held; a busy machine reads fewer frames (headless
-    # chromium under load gave as few as 2), but a hold repeats at least once.
-    if not 2 <= len(rights) <= 10:
-        fail('a right held for 1 s gave %d presses' % len(rights))
-    print('a right held for 1 s: %d presses' % len(rights))
+    # 1 + 34 in two seconds held; a busy machine reads fewer frames (headless
+    # chromium under load read as few as 2 in one second), but a hold repeats.
+    if not 2 <= len(rights) <= 35:
+        fail('a right held for 2 s gave %d presses' % len(rights))
+    print('a right held for 2 s: %d presses' % len(rights))
     with open(path, 'rb') as script:
         trace = subprocess.run([replay], stdin=script, capture_output=True, check=True).stdout.decode()
     boxes = [line for line in trace.split('\n') if line.startswith('box ')]

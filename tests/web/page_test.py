@@ -77,7 +77,7 @@ def js(script, *args):
 
 
 def labels():
-    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.textContent)")
+    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => (e.firstElementChild || e).textContent)")
 
 
 def keys(*sequence):
@@ -125,7 +125,7 @@ def replayed_labels(path):
 def page_labels_without_heading():
     # The heading, "captured", is no field of the trace.
     return js("""return [...document.querySelectorAll('#arena-labels .label')]
-                 .filter(e => e.dataset.role != 'heading').map(e => e.textContent)""")
+                 .filter(e => e.dataset.role != 'heading').map(e => (e.firstElementChild || e).textContent)""")
 
 
 # Every label of the arena, at its widest caption, inside the arena and off
@@ -185,7 +185,8 @@ try:
     if labels() != START[:1] + START[1:] + ['HitPoint:  3', 'captured', ' 0/3']:
         fail('the labels at start read %r' % labels())
     spoken = js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.getAttribute('aria-label'))")
-    if spoken != ['Player at 512, 512', 'Enemy 1 at 3584, 3584', 'Enemy 2 at 512, 3584', 'Enemy 3 at 3584, 512',
+    if spoken != ['Player at column 1, row 1, facing down', 'Enemy 1 at column 4, row 4, heading down',
+                  'Enemy 2 at column 1, row 4, heading down', 'Enemy 3 at column 4, row 1, heading down',
                   'Hit points 3', None, 'Captured 0 of 3']:
         fail('the labels are named %r for a screen reader' % spoken)
     if item('Pause') != ['false', 'true']:

@@ -63,7 +63,7 @@ def tap(selector, text=None):
 
 
 def labels():
-    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => e.textContent)")
+    return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => (e.firstElementChild || e).textContent)")
 
 
 def started():

@@ -19,6 +19,7 @@ import sys
 import tempfile
 import time
 
+from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -75,7 +76,7 @@ def keys(*sequence):
 def labels():
     """The arena's labels as the trace has them: the heading, "captured", is none of its fields."""
     return js("""return [...document.querySelectorAll('#arena-labels .label')]
-                 .filter(e => e.dataset.role != 'heading').map(e => e.textContent)""")
+                 .filter(e => e.dataset.role != 'heading').map(e => (e.firstElementChild || e).textContent)""")
 
 
 def told():
@@ -103,7 +104,10 @@ def choose(path):
     chooser = driver.find_element(By.ID, 'watch-file')
     js("arguments[0].hidden = false", chooser)
     chooser.send_keys(path)
-    js("arguments[0].hidden = true", chooser)
+    try:
+        js("arguments[0].hidden = true", chooser)
+    except StaleElementReferenceException:
+        pass  # the page already reloaded to watch it
 
 
 def watch(path):
