@@ -233,7 +233,8 @@ int run(int argc, char* argv[]) {
         player.emplace(played.fd, options.file, *zorblat, counted, played_random,
                        app::playback::window_hooks{
                            [&window](int answer) { window.answer_boxes_with(answer, app::played_box_shown_ms); },
-                           [&window] { return window.gate().ended(); }});
+                           [&window] { return window.gate().ended(); },
+                           {}});
         window.watch_only({std::begin(app::game::ending_keys), std::end(app::game::ending_keys)}, *zorblat->exit_);
         // Until a line says otherwise, boxes answer Yes, as in the headless game.
         window.answer_boxes_with(platform::answer_yes, app::played_box_shown_ms);

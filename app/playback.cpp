@@ -115,7 +115,23 @@ playback::~playback() { ::close(fd_); }
 
 void playback::stop(const std::string& why) {
     stopped_ = true;
-    std::fprintf(stderr, "%s%s\n", named(path_).c_str(), why.c_str());
+    if (hooks_.told) {
+        hooks_.told(named(path_) + why);
+    } else {
+        std::fprintf(stderr, "%s%s\n", named(path_).c_str(), why.c_str());
+    }
+}
+
+void playback::program_ended() {
+    if (stopped_) return;
+    if (hooks_.watcher_left && hooks_.watcher_left()) {
+        stopped_ = true;
+        return;
+    }
+    // The recorded game ended the program here (Exit, Escape, a box
+    // answered No): the watcher's window stays as the game left it.
+    stop("line " + std::to_string(reader_.number()) +
+         ": the recorded game ended here; Escape, Ctrl+X or the close button end the program");
 }
 
 bool playback::step() {
@@ -152,14 +168,7 @@ bool playback::step() {
                     break;
             }
         } catch (const platform::program_ended&) {
-            if (hooks_.watcher_left && hooks_.watcher_left()) {
-                stopped_ = true;
-                break;
-            }
-            // The recorded game ended the program here (Exit, Escape, a box
-            // answered No): the watcher's window stays as the game left it.
-            stop("line " + std::to_string(reader_.number()) +
-                 ": the recorded game ended here; Escape, Ctrl+X or the close button end the program");
+            program_ended();
             break;
         }
         if (random_.ran_dry()) {

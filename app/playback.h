@@ -66,6 +66,9 @@ public:
     struct window_hooks {
         std::function<void(int)> answer_boxes;  // answer_yes or answer_no from now on
         std::function<bool()> watcher_left;     // the program ended by a way out
+        // Where the play-back's one line goes (its end, a line it could not
+        // play): stderr when unset, the page's own line in a web page.
+        std::function<void(const std::string&)> told;
     };
     // Takes fd, from open_played(), and closes it.
     playback(int fd, std::string path, game& g, counted_beats& beats, playback_random& random, window_hooks hooks);
@@ -79,6 +82,11 @@ public:
     // stops instead, leaving the window as it was. Either end is told in one
     // line, as is a line the file no longer holds as it was checked.
     bool step();
+    // The program ended inside the event under way: by a way out the watcher
+    // took, or where the recorded game ended it, which stops the play-back
+    // and says so. step() calls it on program_ended; a front end with no C++
+    // exception to catch (a web page) calls it before it unwinds.
+    void program_ended();
 
 private:
     void stop(const std::string& why);

@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in a web page: the page's window, the game and its Initialize
 // event, every game recorded as it is played so that the page can save it
-// as a replay script. The browser's event loop runs the page afterwards.
+// as a replay script; or, when the page kept a recording to watch over its
+// reload, that recording played back as the desktop's --play plays it. The
+// browser's event loop runs the page afterwards.
 
 #include <emscripten/emscripten.h>
 #include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <string>
 
+#include "app/counted_beats.h"
 #include "app/game.h"
 #include "app/layout.h"
 #include "app/pictures.h"
+#include "app/playback.h"
 #include "app/recording.h"
 #include "app/sound_cues.h"
 #include "app/sound_settings.h"
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
+#include "platform/web/page_library.h"
 #include "platform/web/page_program.h"
 #include "platform/web/page_settings.h"
 #include "platform/web/page_sound.h"
@@ -25,12 +34,35 @@ namespace {
 // In the page's memory; its "Save recording" link downloads it.
 constexpr const char* recording_file = "/zorblat.recording";
 std::optional<app::game>* the_game = nullptr;
+bool watching = false;
+
+// The recording the page kept to watch, checked as --play checks a file.
+app::played_file watched_file(std::string& name) {
+    char* kept = zorblat_watched_file();
+    if (!kept) return {};
+    name = kept;
+    std::free(kept);
+    app::played_file played = app::open_played(name);
+    // Refused: said on the page, and the page plays as it would have.
+    if (played.fd < 0) zorblat_watch_told(played.error.c_str());
+    return played;
+}
 }  // namespace
 
 extern "C" {
-// Whether a game is being played (Pause can be chosen): what leaving the page would lose.
+// Whether a game is being played (Pause can be chosen): what leaving the page
+// would lose. A game watched is none: the file it plays is the player's.
 EMSCRIPTEN_KEEPALIVE int zorblat_game_running() {
-    return the_game && *the_game && (*the_game)->pause && (*the_game)->pause->enabled() ? 1 : 0;
+    return !watching && the_game && *the_game && (*the_game)->pause && (*the_game)->pause->enabled() ? 1 : 0;
+}
+// A file the page wrote into the module's files, before it reloads to watch
+// it: the desktop's one line that refuses it, or "" for a recording.
+EMSCRIPTEN_KEEPALIVE const char* zorblat_check_recording(const char* name) {
+    static std::string refused;
+    const app::played_file played = app::open_played(name);
+    if (played.fd >= 0) ::close(played.fd);
+    refused = played.error;
+    return refused.c_str();
 }
 }
 
@@ -43,20 +75,50 @@ int main() {
     static std::optional<app::recording> recorder;
     static std::optional<app::game> zorblat;
     the_game = &zorblat;
-    recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
+    // A watched game runs on counted beats and the file's random values, as on the desktop.
+    static app::counted_beats counted(window);
+    static app::playback_random played_random;
+    static std::string played_name;
+    const app::played_file played = watched_file(played_name);
+    watching = played.fd >= 0;
+    if (!watching) {
+        recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
+    }
+    platform::window& seen = watching ? static_cast<platform::window&>(counted) : *recorder;
+    platform::random_source& drawn = watching ? static_cast<platform::random_source&>(played_random) : *recorder;
     // Heard outside the recording: nothing of the sound is recorded.
     static platform::web::page_settings settings;
     window.use_keys(settings);
     static platform::web::page_sound sound(app::cues::all, app::cues::file_suffix);
     static app::sound_settings sound_choice(settings, sound);
-    static app::sound_watch heard(*recorder, sound_choice);
+    static app::sound_watch heard(seen, sound_choice);
     // At the end the recording writes its last event, for the link to save it whole.
     window.on_program_end([] { recorder.reset(); });
-    window.deliver([] { zorblat.emplace(heard, program, *recorder, &settings); });
+    // A game watched takes the defaults of the player's choices, so that it
+    // is watched as it was played and changes none of them.
+    window.deliver([&drawn] { zorblat.emplace(heard, program, drawn, watching ? nullptr : &settings); });
     if (!zorblat) return 0;
     heard.listen_to(*zorblat);
     zorblat->hear_by(&sound_choice);
-    recorder->names_from(*zorblat);
+    if (recorder) recorder->names_from(*zorblat);
+    if (watching) {
+        // With no C++ exception in the page, a way out ends the page where it
+        // is taken (page_window), and the recorded game's own end stops the
+        // play-back through the program instead: the watcher_left hook is never asked.
+        static app::playback player(
+            played.fd, played_name, *zorblat, counted, played_random,
+            app::playback::window_hooks{[](int answer) { window.answer_boxes_with(answer, app::played_box_shown_ms); },
+                                        [] { return false; },
+                                        [](const std::string& line) { zorblat_watch_told(line.c_str()); }});
+        program.instead_of_end([] { player.program_ended(); });
+        window.watch_only({std::begin(app::game::ending_keys), std::end(app::game::ending_keys)}, *zorblat->exit_);
+        // Until a line says otherwise, boxes answer Yes, as in the headless game.
+        window.answer_boxes_with(platform::answer_yes, app::played_box_shown_ms);
+        // At the file's end the window stays as the game left it.
+        counted.drive([more = true]() mutable {
+            if (more) more = player.step();
+        });
+    }
     window.start();
     return 0;
 }

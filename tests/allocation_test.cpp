@@ -54,7 +54,7 @@ TEST(allocations, a_played_back_beat_allocates_nothing_once_under_way) {
     const app::played_file file = app::open_played(ZORBLAT_BUSY_PLAY);
     ASSERT_GE(file.fd, 0) << file.error;
     app::playback player(file.fd, ZORBLAT_BUSY_PLAY, game, counted, random,
-                         {[&window](int a) { window.answer = a; }, {}});
+                         {[&window](int a) { window.answer = a; }, {}, {}});
     int beats = 0;
     for (; beats < 200; ++beats) ASSERT_TRUE(player.step());
     const long long before = counting::allocations();

@@ -64,6 +64,53 @@ var Module = (function () {
     });
   }
 
+  // A recording to watch is kept over the reload that starts the game anew
+  // to watch it: in IndexedDB (an hour of play is some 10 MB, more than
+  // localStorage holds), marked for this tab in sessionStorage, and taken
+  // out as the page loads, so that the next reload plays again.
+  var watchMark = 'zorblat.watch-next';
+  function watchStore(mode, use) {
+    return new Promise(function (done, failed) {
+      var opening = indexedDB.open('zorblat-watch', 1);
+      opening.onupgradeneeded = function () { opening.result.createObjectStore('files'); };
+      opening.onerror = function () { failed(opening.error); };
+      opening.onsuccess = function () {
+        var db = opening.result;
+        var work = db.transaction('files', mode);
+        var result = use(work.objectStore('files'));
+        work.oncomplete = function () { db.close(); done(result && result.result); };
+        work.onerror = work.onabort = function () { db.close(); failed(work.error); };
+      };
+    });
+  }
+  function takeWatched() {
+    var marked = false;
+    try {
+      marked = sessionStorage.getItem(watchMark) !== null;
+      sessionStorage.removeItem(watchMark);
+    } catch (e) {}
+    if (!marked) return Promise.resolve(null);
+    return watchStore('readwrite', function (files) {
+      var got = files.get('next');
+      files.delete('next');
+      return got;
+    }).catch(function (error) {
+      console.warn('zorblat: the recording to watch was not kept: ' + error);
+      return null;
+    });
+  }
+  // A file's name as the module's files can hold it.
+  function fileName(name) {
+    name = String(name || '').replace(/\//g, '_');
+    return name === '' || name === '.' || name === '..' ? 'recording' : name;
+  }
+  function tell(words, refused) {
+    var line = el('watch-line');
+    line.textContent = words;
+    line.classList.toggle('refused', !!refused);
+    line.hidden = false;
+  }
+
   var started = false;
   // Said once, in place of the loading line: a module that failed is never retried by the page.
   function fail(words) {
@@ -109,6 +156,30 @@ var Module = (function () {
     },
     // The screen's scale changed (a window moved to another screen, the browser's zoom).
     onRatioChanged: function () { fit(); },
+    // Watches a recording (text, an ArrayBuffer or bytes) named as the player
+    // knows it: refused with the desktop's one line, which the promise gives
+    // and the page shows; else the page reloads to play it (asking first if
+    // a game would be lost).
+    watchRecording: function (data, name) {
+      var bytes = typeof data === 'string' ? new TextEncoder().encode(data) : new Uint8Array(data);
+      var named = fileName(name);
+      var refused = module.zorblat.checkRecording(bytes, named);
+      if (refused) {
+        tell(refused, true);
+        return Promise.resolve(refused);
+      }
+      return watchStore('readwrite', function (files) { files.put({ name: named, bytes: bytes }, 'next'); })
+        .then(function () {
+          sessionStorage.setItem(watchMark, '1');
+          location.reload();
+          return '';
+        });
+    },
+    onWatching: function () {
+      document.body.classList.add('watching');
+      tell('Watching ' + module.watchedName + '.', false);
+    },
+    onWatchTold: function (line) { tell(line, !module.zorblat); },
     onGameStarted: function () {
       started = true;
       document.getElementById('loading').hidden = true;
@@ -117,15 +188,30 @@ var Module = (function () {
       new ResizeObserver(function () { fit(); }).observe(el('panels'));
       new ResizeObserver(function () { fit(); }).observe(el('below'));
       guard();
+      var chooser = el('watch-file');
+      chooser.addEventListener('change', function () {
+        var file = chooser.files[0];
+        chooser.value = '';
+        if (file) file.arrayBuffer().then(function (bytes) { return module.watchRecording(bytes, file.name); });
+      });
+      el('watch').addEventListener('mousedown', function (e) { e.preventDefault(); });
+      el('watch').addEventListener('click', function () { chooser.click(); });
+      el('watch').disabled = false;
       module.firstFrameMs = performance.now();
     },
   };
 
-  var script = document.createElement('script');
-  script.src = 'zorblat.js';
-  script.onerror = function () {
-    fail('The game cannot start: its script zorblat.js is missing beside this page. Reload the page; if this stays, the page\'s folder is incomplete.');
-  };
-  document.body.appendChild(script);
+  takeWatched().then(function (watched) {
+    if (watched) {
+      module.watched = watched;
+      module.watchedName = watched.name;
+    }
+    var script = document.createElement('script');
+    script.src = 'zorblat.js';
+    script.onerror = function () {
+      fail('The game cannot start: its script zorblat.js is missing beside this page. Reload the page; if this stays, the page\'s folder is incomplete.');
+    };
+    document.body.appendChild(script);
+  });
   return module;
 })();

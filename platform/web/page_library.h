@@ -57,8 +57,21 @@ void zorblat_panel_shown(int panel, int shown);
 int zorblat_panel_visible(int panel);
 // Shows the modal dialog and waits, the page running on, for its answer:
 // yes when its Yes is clicked, no when its No or its close button is, or what
-// zorblat_box_key answered for a key.
-int zorblat_ask(const char* prompt, const char* title, const char* spoken_title, int yes, int no);
+// zorblat_box_key answered for a key. While a recording is watched
+// (answer_after_ms > 0) the buttons do nothing: it answers answer once it has
+// stood answer_after_ms, and leave when its close button, the exit item's
+// shortcut or a key zorblat_box_key says so ends the watching first.
+int zorblat_ask(const char* prompt, const char* title, const char* spoken_title, int yes, int no, int answer_after_ms,
+                int answer, int leave);
+// A recording is watched: item is the exit item, the one the page's menus and
+// shortcuts still reach (the dialog's too).
+void zorblat_watch_only(int item);
+// The recording the page kept over its reload to be watched, written into the
+// module's files: its name there (malloc'd, for the caller to free), or null
+// when there is none.
+char* zorblat_watched_file();
+// The play-back's one line, shown on the page (and on the console).
+void zorblat_watch_told(const char* line);
 // Whether the browser says the player asks for more contrast
 // (prefers-contrast: more, or forced colours).
 int zorblat_desktop_high_contrast();

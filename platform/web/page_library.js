@@ -363,6 +363,13 @@ mergeInto(LibraryManager.library, {
       var page = zorblatPage;
       e.preventDefault();
       e.stopPropagation();
+      if (page.box.watched) {
+        var item = e.ctrlKey && !e.shiftKey && !e.altKey ? page.shortcutItem(e) : null;
+        if (item && item.id === page.watching.exit) {
+          page.answer(page.box.leave);
+          return;
+        }
+      }
       var noFocused = document.activeElement === page.el('box-no');
       var answer = page.withKeyNames(e, function (key, upper) {
         return _zorblat_box_key(key, upper, e.ctrlKey || e.altKey || e.metaKey, e.repeat, noFocused);
@@ -424,7 +431,36 @@ mergeInto(LibraryManager.library, {
     keptName: 'zorblat.last-recording',
     playedHere: false,
     noteGame: function () {
-      if (!zorblatPage.playedHere && _zorblat_game_running()) zorblatPage.playedHere = true;
+      if (!zorblatPage.playedHere && !zorblatPage.watching && _zorblat_game_running()) zorblatPage.playedHere = true;
+    },
+
+    // ---- watching a recording: the game's side plays it and judges the ways out
+    watching: null,       // while a recording plays: { exit: the exit item's number }
+    watchedFolder: '/watched',
+    // A recording's bytes as a file of the module's, named as the player
+    // knows it, so that the desktop's lines name it so: its name there.
+    putWatched: function (bytes, name) {
+      var folder = zorblatPage.watchedFolder;
+      if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+      FS.chdir(folder);
+      FS.writeFile(name, bytes);
+      return name;
+    },
+    // The line that refuses bytes as a recording to watch, or '' when they are one.
+    checkRecording: function (bytes, name) {
+      var page = zorblatPage;
+      page.putWatched(bytes, name);
+      var refused = '';
+      page.call(function () {
+        var path = stringToNewUTF8(name);
+        try {
+          refused = UTF8ToString(_zorblat_check_recording(path));
+        } finally {
+          _free(path);
+        }
+      });
+      FS.unlink(name);
+      return refused;
     },
     kept: function () {
       try {
@@ -816,8 +852,8 @@ mergeInto(LibraryManager.library, {
   zorblat_panel_visible: function (id) { return zorblatPage.panels[id].el.hidden ? 0 : 1; },
 
   zorblat_ask__deps: ['$zorblatPage'],
-  zorblat_ask__sig: 'iiiiii',
-  zorblat_ask: function (prompt, title, spoken, yes, no) {
+  zorblat_ask__sig: 'iiiiiiiii',
+  zorblat_ask: function (prompt, title, spoken, yes, no, answerAfterMs, answer, leave) {
     var page = zorblatPage;
     var promptText = UTF8ToString(prompt);
     var titleText = UTF8ToString(title);
@@ -829,7 +865,10 @@ mergeInto(LibraryManager.library, {
       // Heard as words; its brackets are the game's look.
       page.el('box').setAttribute('aria-label', spokenTitle);
       page.el('box-prompt').textContent = promptText;
-      page.box = { wakeUp: wakeUp, yes: yes, no: no };
+      var box = { wakeUp: wakeUp, yes: yes, no: no, watched: answerAfterMs > 0, leave: leave };
+      page.box = box;
+      // Watched, the recording answers once the box has stood long enough to be read.
+      if (box.watched) setTimeout(function () { if (page.box === box) page.answer(answer); }, answerAfterMs);
       page.el('box').showModal();
       page.el('box-yes').focus();
     });
@@ -849,6 +888,24 @@ mergeInto(LibraryManager.library, {
   },
 
   zorblat_unwind: function () { throw 'unwind'; },
+
+  zorblat_watch_only__deps: ['$zorblatPage'],
+  zorblat_watch_only: function (item) {
+    zorblatPage.watching = { exit: item };
+    if (Module.onWatching) Module.onWatching();
+  },
+  zorblat_watched_file__deps: ['$zorblatPage', '$stringToNewUTF8'],
+  zorblat_watched_file: function () {
+    var watched = Module.watched;
+    if (!watched) return 0;
+    Module.watched = null;
+    return stringToNewUTF8(zorblatPage.putWatched(watched.bytes, watched.name));
+  },
+  zorblat_watch_told: function (line) {
+    var text = UTF8ToString(line);
+    console.warn(text);
+    if (Module.onWatchTold) Module.onWatchTold(text);
+  },
 
   zorblat_desktop_high_contrast: function () {
     var asks = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
@@ -871,9 +928,12 @@ mergeInto(LibraryManager.library, {
     var dialog = page.el('box');
     // The browser's own ways to close the dialog (Escape) are the key rules' to judge.
     dialog.addEventListener('cancel', function (e) { e.preventDefault(); });
-    page.el('box-yes').addEventListener('click', function () { if (page.box) page.answer(page.box.yes); });
-    page.el('box-no').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
-    page.el('box-close').addEventListener('click', function () { if (page.box) page.answer(page.box.no); });
+    // Watched, the buttons do nothing and the close button ends the watching.
+    page.el('box-yes').addEventListener('click', function () { if (page.box && !page.box.watched) page.answer(page.box.yes); });
+    page.el('box-no').addEventListener('click', function () { if (page.box && !page.box.watched) page.answer(page.box.no); });
+    page.el('box-close').addEventListener('click', function () {
+      if (page.box) page.answer(page.box.watched ? page.box.leave : page.box.no);
+    });
     // Until now there was no recording to save: the button stood disabled.
     page.el('save').addEventListener('click', page.save);
     page.el('save').addEventListener('mousedown', function (e) { e.preventDefault(); });

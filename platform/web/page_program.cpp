@@ -7,7 +7,11 @@
 namespace platform::web {
 
 void page_program::end() {
-    window_.end();
+    if (instead_) {
+        instead_();
+    } else {
+        window_.end();
+    }
     zorblat_unwind();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // The program in a page: its end, its folder, its random source.
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -17,11 +18,15 @@ public:
     // Finishes what the window was told to, shows the page's closing line and
     // unwinds to the page's event loop: nothing can close the tab.
     [[noreturn]] void end() override;
+    // While a recording plays, the recorded game ending the program leaves
+    // the page as it was: this runs instead of the end, before the unwinding.
+    void instead_of_end(std::function<void()> action) { instead_ = std::move(action); }
     // The page's own folder: its pictures lie beside it.
     std::string directory() const override { return "."; }
 
 private:
     page_window& window_;
+    std::function<void()> instead_;
 };
 
 // Uniform floats in [0, 1) from a generator seeded once from the browser's

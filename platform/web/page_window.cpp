@@ -35,6 +35,9 @@ EM_BOOL window_blurred(int, const EmscriptenFocusEvent*, void*) {
 }  // namespace
 
 namespace {
+// A box's answer that is none: the watcher took a way out while it stood.
+constexpr int box_left = -1;
+
 std::string one_a_line(const std::vector<std::string>& names) {
     std::string lines;
     for (const auto& name : names) lines += name + '\n';
@@ -113,15 +116,37 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title,
     // What led to the end (the last hit, the last capture) is heard before the box.
     announcer_.flush();
     box_opened_ms_ = emscripten_get_now();
-    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), spoken_title.c_str(), answer_yes, answer_no);
+    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), spoken_title.c_str(), answer_yes, answer_no,
+                                   watching() ? box_shown_ms_ : 0, box_answer_, box_left);
     box_open_ = false;
     hold_clock();
     gate_.close(false);
+    if (answer == box_left) {
+        // Nothing of the game runs on: the event that opened the box ends with the page.
+        end();
+        zorblat_unwind();
+    }
     return answer == answer_yes ? answer_yes : answer_no;
 }
 
+void page_window::watch_only(std::vector<std::int16_t> ending_keys, const platform::menu_item& exit_item) {
+    ending_keys_ = std::move(ending_keys);
+    exit_item_ = static_cast<const page_menu_item*>(&exit_item);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == exit_item_) zorblat_watch_only(static_cast<int>(i));
+    }
+}
+
+bool page_window::ends_watching(std::int16_t key, bool with_modifier) const {
+    if (with_modifier) return false;
+    for (const std::int16_t ending : ending_keys_) {
+        if (ending == key) return true;
+    }
+    return false;
+}
+
 void page_window::choose_keys() {
-    if (keys_.is_open() || box_open_) return;
+    if (watching() || keys_.is_open() || box_open_) return;
     // As while the box is open: the game waits for the player.
     gate_.close(true);
     keys_.open([this] {
@@ -163,6 +188,11 @@ void page_window::start() {
 
 void page_window::key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
                            bool auto_repeat) {
+    if (watching()) {
+        // Shift alone is no modifier here, as on the desktop.
+        if (ends_watching(key_by_name(name, upper), (shift & ~shift_state(true, false, false)) != 0)) end();
+        return;
+    }
     if (!key_handler_) return;
     std::int16_t key = key_by_name(name, upper);
     if (place && shift == 0) keys_.learn(*place, name, upper);
@@ -179,6 +209,8 @@ void page_window::key_down(std::string_view name, std::string_view upper, std::i
 }
 
 int page_window::box_key(std::int16_t key, bool with_shortcut_modifier, bool auto_repeat, bool no_focused) {
+    // While watching the recording answers; a key only ends the watching, or does nothing.
+    if (watching()) return ends_watching(key, with_shortcut_modifier) ? box_left : 0;
     const auto ms_open = static_cast<long long>(emscripten_get_now() - box_opened_ms_);
     switch (answer_for(key, with_shortcut_modifier, auto_repeat, ms_open)) {
         case platform::box_key::yes: return answer_yes;
@@ -193,6 +225,10 @@ int page_window::box_key(std::int16_t key, bool with_shortcut_modifier, bool aut
 void page_window::menu_click(int item) {
     if (item < 0 || item >= static_cast<int>(items_.size())) return;
     const page_menu_item& clicked = *items_[static_cast<std::size_t>(item)];
+    if (watching()) {
+        if (&clicked == exit_item_) end();
+        return;
+    }
     deliver([&] { clicked.click(); });
 }
 
@@ -215,7 +251,7 @@ void page_window::set_title(const std::string& title) { zorblat_set_title(title.
 void page_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<const page_menu_item*>(item); }
 
 void page_window::left() {
-    if (!left_item_ || !left_item_->enabled() || left_item_->checked()) return;
+    if (watching() || !left_item_ || !left_item_->enabled() || left_item_->checked()) return;
     deliver([this] { left_item_->click(); });
 }
 

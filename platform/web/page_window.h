@@ -84,6 +84,18 @@ public:
     // Paints the first frame; the page's timers start the heartbeat and the painting.
     void start();
 
+    // The player only watches (a recording plays), as on the desktop: keys
+    // and menu clicks never reach the game, and only the ways out end the
+    // page at any moment, box or not: the keys given (with no modifier), the
+    // exit item and its shortcut, the box's close button.
+    void watch_only(std::vector<std::int16_t> ending_keys, const platform::menu_item& exit_item);
+    bool watching() const { return exit_item_ != nullptr; }
+    // While watching, every box from now on shows for after_ms, then answers itself so.
+    void answer_boxes_with(int answer, int after_ms) {
+        box_answer_ = answer;
+        box_shown_ms_ = after_ms;
+    }
+
     // From the page: the key's name and the same upper-cased, and its place
     // (null for one of no place, as a device's action is), and whether it is an auto-repeat.
     void key_down(std::string_view name, std::string_view upper, std::int16_t shift, const key_place* place,
@@ -100,6 +112,7 @@ public:
     long long beats() const { return beats_.beats(); }
 
 private:
+    bool ends_watching(std::int16_t key, bool with_modifier) const;
     void hold_clock() { clock_.hold(box_open_ || keys_.is_open() || hidden_); }
 
     platform::clock clock_;
@@ -113,6 +126,10 @@ private:
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_;
     const page_menu_item* left_item_ = nullptr;
+    std::vector<std::int16_t> ending_keys_;
+    const page_menu_item* exit_item_ = nullptr;  // set while watching
+    int box_answer_ = answer_yes;
+    int box_shown_ms_ = 0;
     event_gate gate_;
     bool box_open_ = false;
     double box_opened_ms_ = 0;  // on the page's clock
