@@ -41,13 +41,14 @@ twips_place read_position(std::string_view caption) {
 
 constexpr long road_gap = road_lines[1] - road_lines[0];
 
-// One axis: "column 2", "between columns 2 and 3".
-std::string on_roads(long twips, const char* one, const char* many) {
+// One axis: "column 2", "between columns 2 and 3"; on, the words for a
+// road, between, those for the place between two.
+std::string on_roads(long twips, const char* on, const char* between) {
     const long span = arena_max - arena_min;
     const long along = twips < arena_min ? 0 : twips > arena_max ? span : twips - arena_min;
     const long road = along / road_gap + 1;
-    if (along % road_gap == 0) return std::string(one) + " " + std::to_string(road);
-    return "between " + std::string(many) + " " + std::to_string(road) + " and " + std::to_string(road + 1);
+    if (along % road_gap == 0) return platform::filled(platform::translated("spoken", on), std::to_string(road));
+    return platform::filled(platform::translated("spoken", between), std::to_string(road), std::to_string(road + 1));
 }
 
 // A distance in roads, to the nearest half: "3", "1.5".
@@ -75,7 +76,15 @@ using platform::filled;
 using platform::translated;
 
 std::string road_place(float left, float top) {
-    return on_roads(whole(left), "column", "columns") + ", " + on_roads(whole(top), "row", "rows");
+    //: A place on the roads, left to right: the first road is column 1.
+    const char* column = ZORBLAT_TEXT("spoken", "column %1");
+    //: A place between two roads, left to right: "between columns 1 and 2".
+    const char* between_columns = ZORBLAT_TEXT("spoken", "between columns %1 and %2");
+    //: A place on the roads, top to bottom: the first road is row 1.
+    const char* row = ZORBLAT_TEXT("spoken", "row %1");
+    //: A place between two roads, top to bottom: "between rows 1 and 2".
+    const char* between_rows = ZORBLAT_TEXT("spoken", "between rows %1 and %2");
+    return on_roads(whole(left), column, between_columns) + ", " + on_roads(whole(top), row, between_rows);
 }
 
 std::string_view direction_word(std::int16_t direction) {
@@ -89,21 +98,51 @@ std::string_view direction_word(std::int16_t direction) {
     return {};
 }
 
+// The way a sprite looks or goes, in the player's words.
+std::string direction_spoken(std::int16_t direction) {
+    switch (direction) {
+        //: Where the player faces or an enemy heads: "facing up".
+        case dir_up: return translated("spoken", ZORBLAT_TEXT("spoken", "up"));
+        //: Where the player faces or an enemy heads: "facing down".
+        case dir_down: return translated("spoken", ZORBLAT_TEXT("spoken", "down"));
+        //: Where the player faces or an enemy heads: "facing left".
+        case dir_left: return translated("spoken", ZORBLAT_TEXT("spoken", "left"));
+        //: Where the player faces or an enemy heads: "facing right".
+        case dir_right: return translated("spoken", ZORBLAT_TEXT("spoken", "right"));
+        default: break;
+    }
+    return {};
+}
+
 std::string player_spoken(std::string_view caption, std::int16_t facing) {
+    //: Where the player is: %1 its place on the roads, "column 1, row 1".
+    const std::string_view at = ZORBLAT_TEXT("spoken", "Player at %1");
     const twips_place p = read_position(caption);
-    if (!p.read) return "Player at " + std::string(trimmed(caption));
-    std::string words = "Player at " + road_place(static_cast<float>(p.left), static_cast<float>(p.top));
-    if (const auto d = direction_word(facing); !d.empty()) words += ", facing " + std::string(d);
+    if (!p.read) return filled(translated("spoken", at), trimmed(caption));
+    std::string words =
+        filled(translated("spoken", at), road_place(static_cast<float>(p.left), static_cast<float>(p.top)));
+    //: %1 the player's place, %2 the way it faces: "up", "down", "left", "right".
+    const std::string_view facing_words = ZORBLAT_TEXT("spoken", "%1, facing %2");
+    if (const auto d = direction_spoken(facing); !d.empty())
+        words = filled(translated("spoken", facing_words), words, d);
     return words;
 }
 
 std::string enemy_spoken(int i, std::string_view caption, const enemy_state& enemy) {
-    const std::string name = "Enemy " + std::to_string(i + 1);
-    if (enemy.alive == flag_false) return name + " captured";
+    const std::string number = std::to_string(i + 1);
+    //: An enemy in its cell beside the arena: %1 its number, 1 to 3.
+    if (enemy.alive == flag_false)
+        return filled(translated("spoken", ZORBLAT_TEXT("spoken", "Enemy %1 captured")), number);
+    //: Where an enemy is: %1 its number, 1 to 3; %2 its place on the roads, "column 4, row 1".
+    const std::string_view at = ZORBLAT_TEXT("spoken", "Enemy %1 at %2");
     const twips_place p = read_position(caption);
-    if (!p.read) return name + " at " + std::string(trimmed(caption));
-    std::string words = name + " at " + road_place(static_cast<float>(p.left), static_cast<float>(p.top));
-    if (const auto d = direction_word(enemy.direction); !d.empty()) words += ", heading " + std::string(d);
+    if (!p.read) return filled(translated("spoken", at), number, trimmed(caption));
+    std::string words =
+        filled(translated("spoken", at), number, road_place(static_cast<float>(p.left), static_cast<float>(p.top)));
+    //: %1 an enemy and its place, %2 the way it goes: "up", "down", "left", "right".
+    const std::string_view heading_words = ZORBLAT_TEXT("spoken", "%1, heading %2");
+    if (const auto d = direction_spoken(enemy.direction); !d.empty())
+        words = filled(translated("spoken", heading_words), words, d);
     return words;
 }
 
@@ -127,12 +166,18 @@ std::string captured_spoken(std::string_view caption, int last_captured) {
                         std::from_chars(of.data(), of.data() + of.size(), all).ec == std::errc{};
     if (last_captured >= 0 && counts && taken > 0) {
         const int left = all - taken;
-        return "Enemy " + std::to_string(last_captured + 1) + " captured, " +
-               (left <= 0 ? std::string("none") : std::to_string(left)) + " left";
+        const std::string number = std::to_string(last_captured + 1);
+        //: The last capture: %1 the enemy's number, and none is left free: the game is won.
+        if (left <= 0)
+            return filled(translated("spoken", ZORBLAT_TEXT("spoken", "Enemy %1 captured, none left")), number);
+        //: The last capture: %1 the enemy's number, %2 how many are still free (1 or 2).
+        return filled(translated("spoken", ZORBLAT_TEXT("spoken", "Enemy %1 captured, %2 left")), number,
+                      std::to_string(left));
     }
-    std::string words = "Captured " + std::string(count);
-    if (!of.empty()) words += " of " + std::string(of);
-    return words;
+    //: The enemies captured so far, %1, of all of them, %2 (3).
+    if (!of.empty()) return filled(translated("spoken", ZORBLAT_TEXT("spoken", "Captured %1 of %2")), count, of);
+    //: The enemies captured so far, %1, where the label shows no total.
+    return filled(translated("spoken", ZORBLAT_TEXT("spoken", "Captured %1")), count);
 }
 
 int last_captured(const game_state& state, const std::array<platform::sprite*, 3>& enemies) {
@@ -191,7 +236,12 @@ std::string where_spoken(const game_state& state, const platform::sprite& player
         .append(" captured.");
     return words;
 }
-std::string box_title_spoken(bool won) { return won ? "You won" : "You lose"; }
+std::string box_title_spoken(bool won) {
+    //: The end-of-game box's title as heard, for the title [YOU WON!].
+    if (won) return translated("spoken", ZORBLAT_TEXT("spoken", "You won"));
+    //: The end-of-game box's title as heard, for the title {YOU LOSE}.
+    return translated("spoken", ZORBLAT_TEXT("spoken", "You lose"));
+}
 
 std::string new_game_spoken(std::int16_t hit_points) {
     const std::string count = std::to_string(hit_points);

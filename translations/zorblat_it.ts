@@ -295,6 +295,101 @@
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Si riprende</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <extracomment>A place on the roads, left to right: the first road is column 1.</extracomment>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>between columns %1 and %2</source>
+        <extracomment>A place between two roads, left to right: &quot;between columns 1 and 2&quot;.</extracomment>
+        <translation>tra le colonne %1 e %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>A place on the roads, top to bottom: the first road is row 1.</extracomment>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>between rows %1 and %2</source>
+        <extracomment>A place between two roads, top to bottom: &quot;between rows 1 and 2&quot;.</extracomment>
+        <translation>tra le righe %1 e %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing up&quot;.</extracomment>
+        <translation>l&apos;alto</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing down&quot;.</extracomment>
+        <translation>il basso</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing left&quot;.</extracomment>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing right&quot;.</extracomment>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>Player at %1</source>
+        <extracomment>Where the player is: %1 its place on the roads, &quot;column 1, row 1&quot;.</extracomment>
+        <translation>Giocatore in %1</translation>
+    </message>
+    <message>
+        <source>%1, facing %2</source>
+        <extracomment>%1 the player&apos;s place, %2 the way it faces: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, rivolto verso %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured</source>
+        <extracomment>An enemy in its cell beside the arena: %1 its number, 1 to 3.</extracomment>
+        <translation>Nemico %1 catturato</translation>
+    </message>
+    <message>
+        <source>Enemy %1 at %2</source>
+        <extracomment>Where an enemy is: %1 its number, 1 to 3; %2 its place on the roads, &quot;column 4, row 1&quot;.</extracomment>
+        <translation>Nemico %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1, heading %2</source>
+        <extracomment>%1 an enemy and its place, %2 the way it goes: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, diretto verso %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, none left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, and none is left free: the game is won.</extracomment>
+        <translation>Nemico %1 catturato, non ne resta nessuno</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, %2 left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, %2 how many are still free (1 or 2).</extracomment>
+        <translation>Nemico %1 catturato, ne restano %2</translation>
+    </message>
+    <message>
+        <source>Captured %1 of %2</source>
+        <extracomment>The enemies captured so far, %1, of all of them, %2 (3).</extracomment>
+        <translation>Catturati: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Captured %1</source>
+        <extracomment>The enemies captured so far, %1, where the label shows no total.</extracomment>
+        <translation>Catturati: %1</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title [YOU WON!].</extracomment>
+        <translation>Hai vinto</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title {YOU LOSE}.</extracomment>
+        <translation>Hai perso</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -295,6 +295,101 @@
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Verder</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <extracomment>A place on the roads, left to right: the first road is column 1.</extracomment>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>between columns %1 and %2</source>
+        <extracomment>A place between two roads, left to right: &quot;between columns 1 and 2&quot;.</extracomment>
+        <translation>tussen kolom %1 en %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>A place on the roads, top to bottom: the first road is row 1.</extracomment>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>between rows %1 and %2</source>
+        <extracomment>A place between two roads, top to bottom: &quot;between rows 1 and 2&quot;.</extracomment>
+        <translation>tussen rij %1 en %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing up&quot;.</extracomment>
+        <translation>boven</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing down&quot;.</extracomment>
+        <translation>beneden</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing left&quot;.</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing right&quot;.</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Player at %1</source>
+        <extracomment>Where the player is: %1 its place on the roads, &quot;column 1, row 1&quot;.</extracomment>
+        <translation>Speler op %1</translation>
+    </message>
+    <message>
+        <source>%1, facing %2</source>
+        <extracomment>%1 the player&apos;s place, %2 the way it faces: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, kijkt naar %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured</source>
+        <extracomment>An enemy in its cell beside the arena: %1 its number, 1 to 3.</extracomment>
+        <translation>Vijand %1 gevangen</translation>
+    </message>
+    <message>
+        <source>Enemy %1 at %2</source>
+        <extracomment>Where an enemy is: %1 its number, 1 to 3; %2 its place on the roads, &quot;column 4, row 1&quot;.</extracomment>
+        <translation>Vijand %1 op %2</translation>
+    </message>
+    <message>
+        <source>%1, heading %2</source>
+        <extracomment>%1 an enemy and its place, %2 the way it goes: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, gaat naar %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, none left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, and none is left free: the game is won.</extracomment>
+        <translation>Vijand %1 gevangen, geen meer over</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, %2 left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, %2 how many are still free (1 or 2).</extracomment>
+        <translation>Vijand %1 gevangen, nog %2 over</translation>
+    </message>
+    <message>
+        <source>Captured %1 of %2</source>
+        <extracomment>The enemies captured so far, %1, of all of them, %2 (3).</extracomment>
+        <translation>Gevangen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Captured %1</source>
+        <extracomment>The enemies captured so far, %1, where the label shows no total.</extracomment>
+        <translation>Gevangen: %1</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title [YOU WON!].</extracomment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title {YOU LOSE}.</extracomment>
+        <translation>Verloren</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

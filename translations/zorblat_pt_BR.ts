@@ -295,6 +295,101 @@
         <extracomment>The game goes on after a pause.</extracomment>
         <translation>Continuando</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <extracomment>A place on the roads, left to right: the first road is column 1.</extracomment>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>between columns %1 and %2</source>
+        <extracomment>A place between two roads, left to right: &quot;between columns 1 and 2&quot;.</extracomment>
+        <translation>entre as colunas %1 e %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>A place on the roads, top to bottom: the first road is row 1.</extracomment>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>between rows %1 and %2</source>
+        <extracomment>A place between two roads, top to bottom: &quot;between rows 1 and 2&quot;.</extracomment>
+        <translation>entre as linhas %1 e %2</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing up&quot;.</extracomment>
+        <translation>cima</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing down&quot;.</extracomment>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing left&quot;.</extracomment>
+        <translation>a esquerda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>Where the player faces or an enemy heads: &quot;facing right&quot;.</extracomment>
+        <translation>a direita</translation>
+    </message>
+    <message>
+        <source>Player at %1</source>
+        <extracomment>Where the player is: %1 its place on the roads, &quot;column 1, row 1&quot;.</extracomment>
+        <translation>Jogador em %1</translation>
+    </message>
+    <message>
+        <source>%1, facing %2</source>
+        <extracomment>%1 the player&apos;s place, %2 the way it faces: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, virado para %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured</source>
+        <extracomment>An enemy in its cell beside the arena: %1 its number, 1 to 3.</extracomment>
+        <translation>Inimigo %1 capturado</translation>
+    </message>
+    <message>
+        <source>Enemy %1 at %2</source>
+        <extracomment>Where an enemy is: %1 its number, 1 to 3; %2 its place on the roads, &quot;column 4, row 1&quot;.</extracomment>
+        <translation>Inimigo %1 em %2</translation>
+    </message>
+    <message>
+        <source>%1, heading %2</source>
+        <extracomment>%1 an enemy and its place, %2 the way it goes: &quot;up&quot;, &quot;down&quot;, &quot;left&quot;, &quot;right&quot;.</extracomment>
+        <translation>%1, indo para %2</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, none left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, and none is left free: the game is won.</extracomment>
+        <translation>Inimigo %1 capturado, não resta nenhum</translation>
+    </message>
+    <message>
+        <source>Enemy %1 captured, %2 left</source>
+        <extracomment>The last capture: %1 the enemy&apos;s number, %2 how many are still free (1 or 2).</extracomment>
+        <translation>Inimigo %1 capturado, restam %2</translation>
+    </message>
+    <message>
+        <source>Captured %1 of %2</source>
+        <extracomment>The enemies captured so far, %1, of all of them, %2 (3).</extracomment>
+        <translation>Capturados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Captured %1</source>
+        <extracomment>The enemies captured so far, %1, where the label shows no total.</extracomment>
+        <translation>Capturados: %1</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title [YOU WON!].</extracomment>
+        <translation>Você venceu</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <extracomment>The end-of-game box&apos;s title as heard, for the title {YOU LOSE}.</extracomment>
+        <translation>Você perdeu</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -64,18 +64,18 @@ listen 40 "Paused" played
 start_game --play "$script"
 wait "$listener"
 heard played "New game, 1 hit point"
-heard played "Captured 1 of 3"
+heard played "Enemy 2 captured, 2 left"
 heard played "Hit points 0"
 heard played "Paused"
 # The words before the box are heard before it, and not again after it.
 sed -n '/^shown notification/p; /^shown alert/p' "$work_dir/played" | uniq >"$work_dir/order"
-has order "shown notification Captured 1 of 3. Hit points 0"
-has order "shown alert  {YOU LOSE} "
+has order "shown notification Enemy 2 captured, 2 left. Hit points 0"
+has order "shown alert You lose"
 [ "$(grep -c 'Hit points 0' "$work_dir/order")" -eq 1 ] || fail "the lost hit point was heard twice: $(tr '\n' ';' <"$work_dir/order")"
 grep -q '^named label Enemy [0-9] at' "$work_dir/played" || fail "the enemies' labels were never renamed"
-grep -q '^named label Captured 1 of 3' "$work_dir/played" || fail "the capture did not rename its label"
+grep -q '^named label Enemy 2 captured, 2 left' "$work_dir/played" || fail "the capture did not rename its label"
 grep -q '^named label Hit points 0' "$work_dir/played" || fail "the hit did not rename its label"
-grep '^shown notification' "$work_dir/played" | grep -q 'Player\|Enemy' && fail "a step was heard"
+grep '^shown notification' "$work_dir/played" | grep -q 'Player at\|Enemy [0-9] at' && fail "a step was heard"
 echo "heard: $(grep '^shown notification' "$work_dir/played" | cut -d' ' -f3- | tr '\n' ';')"
 keys ctrl+x
 expect_exit 0

@@ -81,7 +81,8 @@ record="$work_dir/box.record"
 start_wayland_game
 expect_received "$(menu_keys one)" "click one"
 wait_for 90 "the end-of-game box (the clock held)" clock_held_for_a_second
-box_title=$(sizes | awk '$2 ~ /YOU/ { $1 = ""; sub(/^ /, ""); print; exit }')
+# The box is named by its spoken title (You won, You lose), its brackets unread.
+box_title=$(sizes | awk '$2 ~ /YOU|You/ { $1 = ""; sub(/^ /, ""); print; exit }')
 [ -n "$box_title" ] || fail "no box among $(sizes | tr '\n' ';')"
 try_forced_sizes "$box_title"
 type_keys n

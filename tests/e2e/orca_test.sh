@@ -105,9 +105,9 @@ script="$work_dir/played.script"
 played_game "$script"
 mark
 start_game --play "$script"
-hear "notification .*Captured 1 of 3" 30
+hear "notification .*Enemy 2 captured, 2 left" 30
 hear "Hit points 0"
-hear "alert  {YOU LOSE}"
+hear "alert You lose"
 hear "Do you want to play again?"
 mark                                      # the box answers itself Yes: a new game, paused
 hear "notification .*New game, 1 hit point" 20
