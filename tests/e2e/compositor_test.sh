@@ -40,9 +40,11 @@ start_wayland_game
 if [ "$compositor" = mutter ]; then
     # Where a window tiled to the left half spreads beyond the game's own size.
     beyond_own() { region "$1" 140 300 360 400; }
-    # Polls screenshots for up to 5 s until that area shows as on NAME (or, with !, not).
+    # Polls screenshots for up to 15 s until that area shows as on NAME (or,
+    # with !, not): a loaded machine's nested mutter took more than 5 s to
+    # give a tiled window back its size.
     wait_for_area() {
-        for _ in $(seq 25); do
+        for _ in $(seq 75); do
             screenshot now
             if [ "$1" = ! ]; then
                 [ "$(beyond_own now)" != "$(beyond_own "$2")" ] && return
