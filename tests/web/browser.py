@@ -5,10 +5,29 @@
 import functools
 import http.server
 import os
+import sys
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+
+def fail(message):
+    """Ends the test with its one line of why."""
+    print('FAIL: ' + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=20):
+    """condition's first true value within seconds, or the test fails naming what."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail('waited %g s for %s' % (seconds, what))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

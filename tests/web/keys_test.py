@@ -21,26 +21,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir, replay = sys.argv[1], sys.argv[2]
 screenshot = sys.argv[3] if len(sys.argv) > 3 else None
 work = tempfile.mkdtemp(prefix='zorblat-keys-')
 DEFAULTS = [['Left', '—'], ['Up', '—'], ['Right', '—'], ['Down', '—'], ['Space', '—'], ['—', '—'], ['Esc', '—'], ['—', '—']]
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 server, address = browser.serve(page_dir)

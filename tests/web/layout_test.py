@@ -19,27 +19,13 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir = sys.argv[1]
 shots = sys.argv[2] if len(sys.argv) > 2 else None
 work = tempfile.mkdtemp()
 VIEWPORTS = [(320, 568), (360, 640), (768, 1024), (1366, 768), (1920, 1080), (3840, 2160)]
 RATIOS = [1, 1.5, 2, 3]
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 # What the player would miss: anything outside the window, and a window that scrolls.

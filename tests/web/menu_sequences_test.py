@@ -15,6 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir, table = sys.argv[1], sys.argv[2]
 # xdotool's names as a browser names the key (KeyboardEvent.key, .code) and its Windows key code.
@@ -23,21 +24,6 @@ KEYS = {'Escape': ('Escape', 'Escape', 27), 'Return': ('Enter', 'Enter', 13), 's
         'Right': ('ArrowRight', 'ArrowRight', 39), 'Down': ('ArrowDown', 'ArrowDown', 40),
         'alt': ('Alt', 'AltLeft', 18), 'ctrl': ('Control', 'ControlLeft', 17)}
 MODIFIER_BITS = {'alt': 1, 'ctrl': 2}
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 def named(key):

@@ -22,25 +22,11 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir, replay = sys.argv[1], sys.argv[2]
 work = tempfile.mkdtemp(prefix='zorblat-pad-')
 A, B, START, UP, DOWN, LEFT, RIGHT = 0, 1, 9, 12, 13, 14, 15
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 server, address = browser.serve(page_dir)

@@ -17,24 +17,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir = sys.argv[1]
 screenshot = sys.argv[2] if len(sys.argv) > 2 else None
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 work = tempfile.mkdtemp()

@@ -26,6 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import fail, wait_for  # noqa: E402
 
 page_dir, replay = sys.argv[1:3]
 desktop = os.path.abspath(sys.argv[3])
@@ -33,21 +34,6 @@ scenarios = os.path.abspath(sys.argv[4])
 shots = sys.argv[5] if len(sys.argv) > 5 else None
 ENDED = 'played to its end; Escape, Ctrl+X or the close button end the program'
 GAME_ENDED = 'the recorded game ended here; Escape, Ctrl+X or the close button end the program'
-
-
-def fail(message):
-    print('FAIL: ' + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail('waited %g s for %s' % (seconds, what))
 
 
 work = tempfile.mkdtemp()
