@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/game_controllers.h"
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +43,32 @@ float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
 
 }  // namespace
 
-game_controllers::game_controllers(platform::input& to) : keys_(to) {
+game_controllers::game_controllers(platform::input& to, const char* devices) : keys_(to), devices_(devices) {
+    struct stat seen {};
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0 || ::stat(devices_.c_str(), &seen) == 0) {
+        start();
+        return;
+    }
+    // The folder's parent is watched for the folder; a parent that cannot be
+    // watched leaves the program without controllers, as SDL's failing would.
+    const std::string parent = devices_.substr(0, std::max<std::size_t>(1, devices_.rfind('/')));
+    watch_fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_fd_ < 0 || ::inotify_add_watch(watch_fd_, parent.c_str(), IN_CREATE | IN_MOVED_TO) < 0) return;
+    watch_ = new QSocketNotifier(watch_fd_, QSocketNotifier::Read, this);
+    QObject::connect(watch_, &QSocketNotifier::activated, this, [this] {
+        char events[4096];
+        while (::read(watch_fd_, events, sizeof events) > 0) {
+        }
+        struct stat now {};
+        if (::stat(devices_.c_str(), &now) != 0) return;
+        watch_->setEnabled(false);
+        ::close(watch_fd_);
+        watch_fd_ = -1;
+        start();
+    });
+}
+
+void game_controllers::start() {
     // SDL would take SIGINT and SIGTERM for an event no one reads; the
     // program ends on them by its own handlers.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -58,6 +87,7 @@ game_controllers::game_controllers(platform::input& to) : keys_(to) {
 }
 
 game_controllers::~game_controllers() {
+    if (watch_fd_ >= 0) ::close(watch_fd_);
     if (!started_) return;
     for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

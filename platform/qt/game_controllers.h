@@ -8,11 +8,19 @@
 // state is read every 10 ms. Its buttons and stick become the keys they stand
 // for (platform/common/pad_keys.h), sent through a platform::input, while a
 // window of the program is the active one, as the keyboard's are.
+//
+// SDL's joystick side is started only where a controller could be: where
+// the folder of input devices exists (or SDL's joystick side already
+// stands, as for a virtual controller). Where it does not (a container, a
+// headless server), its appearing is watched for instead: starting SDL there
+// cost 5.6 M instructions to find nothing (docs/performance.md).
 
+#include <string>
 #include <vector>
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "platform/common/pad_keys.h"
@@ -23,7 +31,7 @@ namespace platform::qt {
 
 class game_controllers final : public QObject {
 public:
-    explicit game_controllers(platform::input& to);
+    explicit game_controllers(platform::input& to, const char* devices = "/dev/input");
     ~game_controllers() override;
     game_controllers(const game_controllers&) = delete;
     game_controllers& operator=(const game_controllers&) = delete;
@@ -37,6 +45,7 @@ public:
     static constexpr int reading_ms = 10;
 
 private:
+    void start();
     void poll();
     void open(int device_index);
     void close(int instance_id);
@@ -45,6 +54,10 @@ private:
     platform::pad_keys keys_;
     std::vector<_SDL_GameController*> open_;
     QTimer timer_;
+    // The folder the input devices are in, and the watch for it to appear.
+    std::string devices_;
+    int watch_fd_ = -1;
+    QSocketNotifier* watch_ = nullptr;
     QElapsedTimer since_;
 };
 

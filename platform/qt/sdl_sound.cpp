@@ -3,8 +3,12 @@
 
 #include <alsa/asoundlib.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace platform::qt {
 
@@ -32,6 +36,25 @@ std::vector<float> mono_samples(const SDL_AudioSpec& spec, Uint8* data, Uint32 l
         samples[i] = static_cast<float>(v) / 32768.0f;
     }
     return samples;
+}
+
+bool exists(const std::string& path) {
+    struct stat seen {};
+    return ::stat(path.c_str(), &seen) == 0;
+}
+
+// Whether SDL's audio could find a device at all: a driver the player
+// named, a sound server's socket, or a sound card's nodes. Where none is,
+// starting SDL's audio only to be told so read ALSA's whole configuration
+// (some 24 M instructions of start-up, docs/performance.md).
+bool device_may_open() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER") || std::getenv("AUDIODEV")) return true;
+    if (exists("/dev/snd")) return true;
+    if (const char* folder = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string base(folder);
+        if (exists(base + "/pulse/native") || exists(base + "/pipewire-0")) return true;
+    }
+    return exists("/run/pulse/native") || exists("/var/run/pulse/native");
 }
 
 }  // namespace
@@ -62,6 +85,10 @@ sdl_sound::~sdl_sound() {
 
 void sdl_sound::open_device() {
     tried_ = true;
+    if (!device_may_open()) {
+        std::fputs("zorblat: no sound: no sound card and no sound server\n", stderr);
+        return;
+    }
     snd_lib_error_set_handler(&quiet_alsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());

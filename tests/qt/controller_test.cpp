@@ -33,6 +33,10 @@
 
 namespace {
 
+// A folder that exists, as /dev/input does on a desktop (this machine may
+// have none): SDL's joystick side starts at once.
+constexpr const char* any_devices = "/";
+
 // A controller plugged in: a virtual one, laid out as SDL's controllers
 // are (button i is SDL's button i) unless given a layout of its own.
 class virtual_pad {
@@ -97,7 +101,7 @@ std::string recorded(const std::function<void(qt_support::test_window&, virtual_
         QApplication::setActiveWindow(&window);
         window.find_action("3")->trigger();
         platform::qt::device_input input(window);
-        const platform::qt::game_controllers controllers(input);
+        const platform::qt::game_controllers controllers(input, any_devices);
         EXPECT_TRUE(controllers.started());
         virtual_pad pad;
         EXPECT_TRUE(pad.plugged());
@@ -162,7 +166,7 @@ box_result box_played(const std::vector<std::tuple<int, int, bool>>& at_ms, bool
     qt_support::test_window w;
     w.start();
     platform::qt::device_input input(w);
-    const platform::qt::game_controllers controllers(input);
+    const platform::qt::game_controllers controllers(input, any_devices);
     virtual_pad pad;
     QTest::qWait(platform::qt::game_controllers::looking_ms + 100);
     if (a_held_from_play) {
@@ -233,7 +237,7 @@ TEST(game_controller, comes_and_goes_during_play_at_no_cost_while_none_is_plugge
     int keys = 0;
     w.on_key_down([&keys](std::int16_t, std::int16_t) { ++keys; });
     platform::qt::device_input input(w);
-    const platform::qt::game_controllers controllers(input);
+    const platform::qt::game_controllers controllers(input, any_devices);
     ASSERT_TRUE(controllers.started());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_AUDIO), others) << "no video, no sound for a controller";
     EXPECT_EQ(controllers.open_count(), 0);
@@ -284,7 +288,7 @@ TEST(game_controller, an_unknown_one_is_mapped_by_sdl_gamecontrollerconfig) {
     std::vector<std::int16_t> keys;
     w.on_key_down([&keys](std::int16_t k, std::int16_t) { keys.push_back(k); });
     platform::qt::device_input input(w);
-    const platform::qt::game_controllers controllers(input);
+    const platform::qt::game_controllers controllers(input, any_devices);
     virtual_pad pad(odd);
     QTest::qWait(platform::qt::game_controllers::looking_ms + 100);
     EXPECT_EQ(controllers.open_count(), 1);
