@@ -120,6 +120,13 @@ try:
     menus = top_menus(french)
     if menus[0] != ['Jeu', 'J']:
         fail('the French page\'s first menu is %r, not Jeu with its J marked' % menus[0])
+    # The box's answers as set up before its first question; Help's lines in its panel.
+    answers = french.execute_script("return ['box-yes', 'box-no'].map(id => document.getElementById(id).innerHTML)")
+    if answers != ['<span>Oui</span>', '<span><u>N</u>on</span>']:
+        fail('the French box answers %r' % answers)
+    panels = french.execute_script("return document.getElementById('panels').textContent")
+    if 'Espace\u00a0: tirer.' not in panels or 'Space to fire.' in panels:
+        fail('the French Help panel reads %r' % panels[:200])
     # A game started by the French access keys: Alt+J, then Nouveau's submenu and its first item by arrows.
     ActionChains(french).key_down(Keys.ALT).send_keys('j').key_up(Keys.ALT).perform()
     wait_for(french, 'Jeu to open', lambda: french.execute_script('return Module.zorblat.open.length') == 1)
