@@ -35,6 +35,7 @@
 #include "platform/qt/device_input.h"
 #include "platform/qt/ending_signals.h"
 #include "platform/common/key_settings.h"
+#include "platform/common/translation.h"
 #include "platform/qt/game_controllers.h"
 #include "platform/qt/host_window.h"
 #include "platform/qt/keys_window.h"
@@ -163,9 +164,13 @@ int run(int argc, char* argv[]) {
         if (chooser.exec() != QDialog::Accepted || chooser.chosen() == keys.keys) return;
         keys.keys = chooser.chosen();
         if (!platform::save_keys(settings, keys.keys)) {
-            std::fprintf(stderr,
-                         "zorblat: settings: the keys could not be saved in %s; they hold until the game ends\n",
-                         settings.file_name().toLocal8Bit().constData());
+            // Said in play, the player's catalogue loaded: in their language; "zorblat:" stays, as every line's.
+            const std::string line = platform::filled(
+                platform::translated("terminal", ZORBLAT_TEXT("terminal",
+                                                              "settings: the keys could not be saved in "
+                                                              "%1; they hold until the game ends")),
+                settings.file_name().toStdString());
+            std::fprintf(stderr, "zorblat: %s\n", QString::fromStdString(line).toLocal8Bit().constData());
         }
     });
     window.use_bests([&window, &bests] {

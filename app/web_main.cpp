@@ -24,6 +24,7 @@
 #include "app/sound_settings.h"
 #include "app/sound_watch.h"
 #include "core/picture_paths.h"
+#include "platform/web/page_catalogue.h"
 #include "platform/web/page_library.h"
 #include "platform/web/page_program.h"
 #include "platform/web/page_settings.h"
@@ -67,6 +68,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorblat_check_recording(const char* name) {
 }
 
 int main() {
+    // Before anything the player reads is set up: the window's caption, its menus and labels.
+    platform::web::use_page_catalogue();
     // Kept for the page's life: main returns to the browser at once.
     static platform::web::page_window window({app::layout::caption, app::layout::client_width,
                                               app::layout::client_height, app::picture_rules(), core::picture_names()});

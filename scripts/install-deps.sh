@@ -8,7 +8,7 @@
 set -eu
 
 play_packages="cmake g++ make qt6-base-dev qt6-wayland qt6-l10n-tools libsdl2-dev libasound2-dev fonts-dejavu-core fonts-liberation2
-    fonts-wqy-microhei"
+    fonts-wqy-microhei gettext appstream"
 test_packages="$play_packages libgtest-dev xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
     openbox weston mutter orca speech-dispatcher speech-dispatcher-espeak-ng
     desktop-file-utils appstream dpkg-dev man-db lintian clang-format git locales

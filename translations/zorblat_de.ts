@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>Einstellungen: Die Tasten konnten nicht in %1 gespeichert werden; sie gelten bis zum Ende des Spiels</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden: Es wird ohne Speichern weitergespielt</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>configuración: no se pudieron guardar las teclas en %1; valen hasta que termine el juego</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>no se puede guardar la configuración en %1: se sigue jugando sin guardarla</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>paramètres&#xa0;: les touches n’ont pas pu être enregistrées dans %1&#xa0;; elles valent jusqu’à la fin du jeu</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>les paramètres ne peuvent pas être enregistrés dans %1&#xa0;: la partie continue sans les enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>instellingen: de toetsen konden niet worden opgeslagen in %1; ze gelden tot het spel eindigt</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>de instellingen kunnen niet worden opgeslagen in %1: er wordt verder gespeeld zonder ze op te slaan</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>ustawienia: nie udało się zapisać klawiszy w %1; obowiązują do końca gry</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>nie można zapisać ustawień w %1: gra toczy się dalej bez ich zapisywania</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

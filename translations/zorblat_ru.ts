@@ -392,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>terminal</name>
+    <message>
+        <source>settings: the keys could not be saved in %1; they hold until the game ends</source>
+        <translation>настройки: не удалось сохранить клавиши в %1; они действуют до конца игры</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1: playing on without saving them</source>
+        <translation>не удаётся сохранить настройки в %1: игра продолжается без их сохранения</translation>
+    </message>
+</context>
+<context>
     <name>window</name>
     <message>
         <source>Help</source>

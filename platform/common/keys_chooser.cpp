@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common/keys_chooser.h"
 
+#include "platform/common/translation.h"
+
 namespace platform {
 
 void keys_chooser::wait_for_key(key_slot slot) {
@@ -11,15 +13,16 @@ void keys_chooser::wait_for_key(key_slot slot) {
 void keys_chooser::take(const key_place* place, std::string_view name) {
     if (!waiting_) return;
     if (!place) {
-        warning_ = keys_words::cannot_choose;
+        warning_ = translated("keys", keys_words::cannot_choose);
         return;
     }
     const key_slot slot = *waiting_;
     waiting_.reset();
     warning_.clear();
     if (const std::optional<device_action> loser = chosen_.choose(slot.action, slot.index, place)) {
-        warning_.append(name).append(" was taken by ").append(action_caption(*loser));
-        warning_.append(", which now goes without it.");
+        // In the player's language where a front end installed one; English otherwise.
+        warning_ = filled(translated("keys", ZORBLAT_TEXT("keys", "%1 was taken by %2, which now goes without it.")),
+                          name, translated("keys", action_caption(*loser)));
     }
 }
 

@@ -14,6 +14,8 @@
 //   "box"      the end-of-game box's question and its buttons
 //   "keys"     the Keys window (Settings > Keys…): its title, the actions, buttons and warnings
 //   "spoken"   what a screen reader says; %1, %2 stand for numbers
+//   "terminal" a line written to the terminal in play, once the catalogue is
+//              loaded; "zorblat: " goes before it untranslated
 
 #include <string>
 #include <string_view>

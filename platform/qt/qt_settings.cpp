@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include "platform/common/translation.h"
 #include "platform/qt/settings_file_check.h"
 
 namespace platform::qt {
@@ -58,7 +59,12 @@ bool qt_settings::set(std::string_view name, std::string_view value) {
     store_->setValue(text(name), text(value));
     store_->sync();
     if (store_->status() == QSettings::NoError) return true;
-    say_once(QString("zorblat: the settings cannot be saved in %1: playing on without saving them").arg(file_));
+    // Said in play, the player's catalogue loaded: in their language; "zorblat:" stays, as every line's.
+    say_once(QStringLiteral("zorblat: ") +
+             QString::fromStdString(platform::translated("terminal", ZORBLAT_TEXT("terminal",
+                                                                                  "the settings cannot be saved in %1: "
+                                                                                  "playing on without saving them")))
+                 .arg(file_));
     return false;
 }
 

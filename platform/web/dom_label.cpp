@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/label_place.h"
+#include "platform/common/translation.h"
 #include "platform/web/page_library.h"
 
 namespace platform::web {
@@ -24,24 +25,36 @@ std::string css_families(const font_choice& font) {
 }
 
 dom_label::dom_label(int id, int panel, const label_layout& design, page_announcer& announcer)
-    : id_(id), caption_(design.caption), spoken_(design.spoken), announced_(design.announced), announcer_(announcer) {
+    : id_(id),
+      caption_(design.caption),
+      words_(design.role == label_role::text || design.role == label_role::heading),
+      spoken_(design.spoken),
+      announced_(design.announced),
+      announcer_(announcer) {
     int align = 0;
     if (design.align == text_align::right) align = 1;
     if (design.align == text_align::centre) align = 2;
     zorblat_add_label(id_, panel, label_anchor(design), label_top(design), align, font_pixels(design.font.points),
                       design.font.bold ? 1 : 0, design.font.italic ? 1 : 0, css_families(design.font).c_str(),
-                      caption_.c_str());
+                      shown().c_str());
     zorblat_label_role(id_, platform::role_name(design.role));
     show(false);
 }
 
+// Words are shown in the player's language; numbers and positions, the
+// game's look, as they are (and cost no look-up as they change).
+std::string dom_label::shown() const { return words_ ? platform::translated("label", caption_) : caption_; }
+
 void dom_label::show(bool changed) const {
+    const std::string words = words_ ? shown() : std::string();
+    const char* text = words_ ? words.c_str() : caption_.c_str();
     if (!spoken_) {
-        zorblat_label_text(id_, caption_.c_str(), nullptr);
+        zorblat_label_text(id_, text, nullptr);
         return;
     }
+    // What is heard is made from the English caption: core/spoken_text translates it.
     const std::string spoken = spoken_(caption_);
-    zorblat_label_text(id_, caption_.c_str(), spoken.c_str());
+    zorblat_label_text(id_, text, spoken.c_str());
     if (announced_ && changed) announcer_.say_label(spoken);
 }
 

@@ -27,8 +27,12 @@ private:
     // The text and its spoken words on the page; a change of an announced label is said too.
     void show(bool changed) const;
 
+    // The caption as the page shows it: a label's words in the player's language, its numbers as they are.
+    std::string shown() const;
+
     int id_;
     std::string caption_;
+    bool words_;
     std::function<std::string(std::string_view)> spoken_;
     bool announced_;
     page_announcer& announcer_;

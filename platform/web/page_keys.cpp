@@ -10,6 +10,7 @@
 #include "platform/common/key_names.h"
 #include "platform/common/key_settings.h"
 #include "platform/common/key_state.h"
+#include "platform/common/translation.h"
 #include "platform/web/keys_panel.h"
 
 namespace platform::web {
@@ -18,7 +19,8 @@ namespace {
 
 page_keys* the_keys = nullptr;  // the page has one set
 
-std::string text(std::string_view s) { return std::string(s); }
+// The Keys panel's words in the player's language, as the Qt window's are.
+std::string text(std::string_view s) { return platform::translated("keys", s); }
 
 bool is_action(int action) { return action >= 0 && action < static_cast<int>(every_action.size()); }
 
@@ -30,8 +32,12 @@ char access_key(std::string_view caption) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// A preset's button is reached by its first letter with Alt, as a menu's item is.
-std::string with_access_key(std::string_view caption) { return "&" + text(caption); }
+// A preset's button is reached by its first letter with Alt, as a menu's item
+// is; the arrows' by the letter its translation marks (WASD and hjkl are the keys themselves).
+std::string with_access_key(key_preset preset) {
+    if (preset == key_preset::arrows) return text(ZORBLAT_TEXT("keys", "&Arrows"));
+    return "&" + std::string(preset_caption(preset));
+}
 
 }  // namespace
 
@@ -54,7 +60,7 @@ void page_keys::make_frame() {
                          static_cast<int>(key_choice::slot_count), text(keys_words::clear).c_str());
     }
     for (std::size_t p = 0; p < every_preset.size(); ++p)
-        zorblat_keys_preset(static_cast<int>(p), with_access_key(preset_caption(every_preset[p])).c_str());
+        zorblat_keys_preset(static_cast<int>(p), with_access_key(every_preset[p]).c_str());
 }
 
 void page_keys::open(std::function<void()> closed) {
@@ -129,11 +135,11 @@ bool page_keys::key(const key_place* place, std::string_view key, std::string_vi
     if (shift == shift_state(false, false, true) && code >= keys::letter_a && code < keys::letter_a + 26) {
         const char letter = static_cast<char>('A' + (code - keys::letter_a));
         for (std::size_t p = 0; p < every_preset.size(); ++p) {
-            if (access_key(with_access_key(preset_caption(every_preset[p]))) != letter) continue;
+            if (access_key(with_access_key(every_preset[p])) != letter) continue;
             preset(static_cast<int>(p));
             return true;
         }
-        if (access_key(keys_words::restore) == letter) {
+        if (access_key(text(keys_words::restore)) == letter) {
             restore();
             return true;
         }
@@ -147,10 +153,11 @@ void page_keys::show() {
         for (std::size_t s = 0; s < key_choice::slot_count; ++s) {
             const bool waiting = chooser_->waiting() == key_slot{every_action[a], s};
             const key_place* place = chooser_->chosen().key_of(every_action[a], s);
-            const std::string_view shown = waiting ? keys_words::waiting
-                                           : place ? names_.name(*place)
-                                                   : keys_words::no_key;
-            zorblat_keys_slot_text(static_cast<int>(a), static_cast<int>(s), text(shown).c_str(), waiting ? 1 : 0);
+            // A key's name is the layout's, in no catalogue.
+            const std::string shown = waiting ? text(keys_words::waiting)
+                                      : place ? std::string(names_.name(*place))
+                                              : text(keys_words::no_key);
+            zorblat_keys_slot_text(static_cast<int>(a), static_cast<int>(s), shown.c_str(), waiting ? 1 : 0);
         }
     }
     zorblat_keys_warning(chooser_->warning().c_str());

@@ -8,6 +8,15 @@
 
 extern "C" {
 void zorblat_set_title(const char* caption);
+// The languages the browser asks for (navigator.languages), best first, one a
+// line (malloc'd, for the caller to free).
+char* zorblat_player_languages();
+// Fetches the page's catalogue of that file's name and waits, the page running
+// on, for its entries flattened (page_catalogue.h; malloc'd, for the caller to
+// free), or null when it cannot be read. The page's lang is then the catalogue's.
+char* zorblat_load_catalogue(const char* file);
+// The end-of-game box's buttons' words, '&' before an access key.
+void zorblat_box_words(const char* yes, const char* no);
 // The arena's canvas, painted from pixels: width x height RGBA quadruples in the module's memory.
 void zorblat_canvas(int width, int height, const std::uint8_t* pixels);
 // One marked rectangle: the drawing's pixels copied, and drawing clipped to it until paint_end.

@@ -536,6 +536,50 @@ mergeInto(LibraryManager.library, {
   zorblat_paint_end__deps: ['$zorblatPage'],
   zorblat_paint_end: function () { zorblatPage.context.restore(); },
 
+  zorblat_player_languages__deps: ['$stringToNewUTF8'],
+  zorblat_player_languages: function () {
+    var asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    return stringToNewUTF8([].join.call(asked, '\n'));
+  },
+
+  zorblat_load_catalogue__deps: ['$stringToNewUTF8'],
+  zorblat_load_catalogue__sig: 'ii',
+  zorblat_load_catalogue: function (file) {
+    var name = UTF8ToString(file);
+    return Asyncify.handleSleep(function (wakeUp) {
+      fetch(name, { cache: 'no-cache' })
+        .then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.json();
+        })
+        .then(function (catalogue) {
+          var flat = [];
+          Object.keys(catalogue).forEach(function (context) {
+            var texts = catalogue[context];
+            Object.keys(texts).forEach(function (source) {
+              flat.push(context + '\x1f' + source + '\x1f' + texts[source] + '\x1f\x1e');
+            });
+          });
+          // What a screen reader speaks in, and the fonts the browser picks for its letters.
+          document.documentElement.lang = name.replace(/^zorblat_/, '').replace(/\.json$/, '').replace('_', '-');
+          wakeUp(stringToNewUTF8(flat.join('')));
+        }, function (error) {
+          // The game goes on in English.
+          console.warn('zorblat: no catalogue ' + name + ' beside the page: ' + error.message);
+          wakeUp(0);
+        });
+    });
+  },
+
+  zorblat_box_words__deps: ['$zorblatPage'],
+  zorblat_box_words: function (yes, no) {
+    [['box-yes', yes], ['box-no', no]].forEach(function (button) {
+      var el = zorblatPage.el(button[0]);
+      el.textContent = '';
+      el.appendChild(zorblatPage.caption(UTF8ToString(button[1])).node);
+    });
+  },
+
   zorblat_load_pictures__deps: ['$zorblatPage'],
   zorblat_load_pictures__sig: 'vi',
   zorblat_load_pictures: function (names) {

@@ -7,6 +7,7 @@
 #include "platform/common/box_rule.h"
 #include "platform/common/key_names.h"
 #include "platform/common/key_state.h"
+#include "platform/common/translation.h"
 #include "platform/common/units.h"
 #include "platform/web/builtin_picture.h"
 #include "platform/web/dom_label.h"
@@ -53,7 +54,7 @@ page_window::page_window(const window_layout& design)
           zorblat_show_end();
       }) {
     the_window = this;
-    zorblat_set_title(design.caption);
+    zorblat_set_title(platform::translated("window", design.caption).c_str());
     zorblat_load_pictures(one_a_line(design.picture_names).c_str());
 }
 
@@ -83,7 +84,8 @@ platform::menu_item& page_window::add_menu_item(platform::menu_item* parent, con
     const int id = static_cast<int>(items_.size());
     const bool opens_menu = !on_click;  // an item without a click of its own opens a menu
     items_.push_back(std::make_unique<page_menu_item>(id, std::move(on_click)));
-    zorblat_add_menu(id, parent_id, caption.c_str(), shortcut.c_str(), opens_menu ? 1 : 0);
+    zorblat_add_menu(id, parent_id, platform::translated("menu", caption).c_str(), shortcut.c_str(),
+                     opens_menu ? 1 : 0);
     return *items_.back();
 }
 
@@ -93,7 +95,8 @@ platform::timer& page_window::add_timer(int interval_ms, std::function<void()> o
 
 platform::form& page_window::add_form(const form_layout& design) {
     const int id = static_cast<int>(panels_.size());
-    zorblat_add_panel(id, design.caption.c_str(), to_pixels(design.width), to_pixels(design.height));
+    zorblat_add_panel(id, platform::translated("window", design.caption).c_str(), to_pixels(design.width),
+                      to_pixels(design.height));
     for (const auto& l : design.labels) {
         labels_.push_back(std::make_unique<dom_label>(static_cast<int>(labels_.size()), id, l, announcer_));
     }
@@ -116,8 +119,9 @@ int page_window::ask_yes_no(const std::string& prompt, const std::string& title,
     // What led to the end (the last hit, the last capture) is heard before the box.
     announcer_.flush();
     box_opened_ms_ = emscripten_get_now();
-    const int answer = zorblat_ask(prompt.c_str(), title.c_str(), spoken_title.c_str(), answer_yes, answer_no,
-                                   watching() ? box_shown_ms_ : 0, box_answer_, box_left);
+    // The title in brackets is the game's look in every language; the question is the player's.
+    const int answer = zorblat_ask(platform::translated("box", prompt).c_str(), title.c_str(), spoken_title.c_str(),
+                                   answer_yes, answer_no, watching() ? box_shown_ms_ : 0, box_answer_, box_left);
     box_open_ = false;
     hold_clock();
     gate_.close(false);
@@ -181,6 +185,9 @@ void page_window::start() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, window_blurred);
     EmscriptenVisibilityChangeEvent state{};
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) set_hidden(state.hidden != 0);
+    //: The end-of-game box's answer (see the Qt window's).
+    zorblat_box_words(platform::translated("box", ZORBLAT_TEXT("box", "&Yes")).c_str(),
+                      platform::translated("box", ZORBLAT_TEXT("box", "&No")).c_str());
     paint();
     for (const auto& l : labels_) l->refresh_words();  // the first game's set-up is over
     zorblat_start();
@@ -246,7 +253,9 @@ void page_window::set_beats_per_second(int beats) {
     if (beats > 0) zorblat_set_pace(1000.0 / beats);
 }
 
-void page_window::set_title(const std::string& title) { zorblat_set_title(title.c_str()); }
+void page_window::set_title(const std::string& title) {
+    zorblat_set_title(platform::translated("window", title).c_str());
+}
 
 void page_window::click_when_left(platform::menu_item* item) { left_item_ = static_cast<const page_menu_item*>(item); }
 

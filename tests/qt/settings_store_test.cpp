@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/common/translation.h"
 #include "platform/qt/qt_settings.h"
 
 namespace {
@@ -169,6 +170,27 @@ TEST_F(settings_home, a_folder_that_cannot_be_written_says_so_once) {
     const auto lines = said();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be saved"), std::string::npos) << lines[0];
+}
+
+// Said in play, after the player's catalogue is loaded: in their language,
+// its file named where the translation puts %1, behind the program's name.
+std::string in_capitals(const char* context, const std::string& source) {
+    if (std::string(context) != "terminal") return source;
+    std::string upper = source;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return upper;
+}
+
+TEST_F(settings_home, a_save_that_cannot_be_made_is_said_in_the_players_language) {
+    use_config_home("/proc/self/fdinfo");
+    platform::translate_with(in_capitals);
+    platform::qt::qt_settings s(to());
+    EXPECT_FALSE(s.set("game/speed", "slower"));
+    platform::translate_with(nullptr);
+    const auto lines = said();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("zorblat: THE SETTINGS CANNOT BE SAVED IN /proc/self/fdinfo/zorblat/zorblat.ini: ", 0), 0u)
+        << lines[0];
 }
 
 TEST_F(settings_home, a_read_only_folder_keeps_its_file_readable_and_unchanged) {

@@ -42,9 +42,14 @@ def serve(directory):
     return server, 'http://127.0.0.1:%d/' % server.server_address[1]
 
 
-def chromium(work, window_size='900,700'):
-    """Headless chromium with a fresh profile under work, its console kept."""
+def chromium(work, window_size='900,700', language=None):
+    """Headless chromium with a fresh profile under work, its console kept;
+    asking for language (a tag as navigator.languages gives it) where one is given."""
     options = webdriver.ChromeOptions()
+    if language:
+        # --lang alone leaves navigator.languages English in headless chromium; the profile's list is what it reads.
+        options.add_argument('--lang=' + language)
+        options.add_experimental_option('prefs', {'intl.accept_languages': language})
     for argument in ('--headless=new', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
                      '--user-data-dir=' + os.path.join(work, 'profile'), '--window-size=' + window_size):
