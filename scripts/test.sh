@@ -45,7 +45,7 @@ if [ -n "${sanitize_failed:-}" ]; then
 fi
 tail -n 1 "$sanitize_log"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp"
+export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$top/build-sanitize" --output-on-failure --parallel "$jobs"
 "$top/build-sanitize/zorblat-replay" --soak fresh --hours 1

@@ -38,18 +38,26 @@ start_wayland_game
 # Super+Down gives it back its own size. Before a game starts, so that no box
 # opens meanwhile.
 if [ "$compositor" = mutter ]; then
-    # Where a window tiled to the left half spreads beyond the game's own size.
-    beyond_own() { region "$1" 140 300 360 400; }
-    # Polls screenshots for up to 15 s until that area shows as on NAME (or,
+    # Whether the area where a window tiled to the left half spreads beyond the
+    # game's own size looks alike on two screenshots: all but a few pixels
+    # within 10 %, since mutter dithers its background anew as it redraws (the
+    # window's teal or grey over it is far from that).
+    area_alike() {
+        local differ
+        differ=$(compare -metric AE -fuzz 10% "$work_dir/$1.png[140x300+360+400]" \
+            "$work_dir/$2.png[140x300+360+400]" null: 2>&1)
+        [ "${differ%%.*}" -lt 100 ] 2>/dev/null
+    }
+    # Polls screenshots for up to 15 s until that area looks as on NAME (or,
     # with !, not): a loaded machine's nested mutter took more than 5 s to
     # give a tiled window back its size.
     wait_for_area() {
         for _ in $(seq 75); do
             screenshot now
             if [ "$1" = ! ]; then
-                [ "$(beyond_own now)" != "$(beyond_own "$2")" ] && return
+                area_alike now "$2" || return 0
             else
-                [ "$(beyond_own now)" = "$(beyond_own "$1")" ] && return
+                area_alike now "$1" && return 0
             fi
             sleep 0.2
         done
@@ -65,7 +73,7 @@ if [ "$compositor" = mutter ]; then
         for i in 1 2 3 4 5; do
             sleep 0.1
             screenshot "tiled_$i"
-            [ "$(beyond_own "tiled_$i")" = "$(beyond_own tiled_0)" ] || fail "the window changes size once tiled ($tile)"
+            area_alike "tiled_$i" tiled_0 || fail "the window changes size once tiled ($tile)"
         done
     done
     expect_received "Left" "key 37"
