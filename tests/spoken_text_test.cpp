@@ -167,8 +167,7 @@ TEST_F(heard_in_play, where_am_i_tells_every_free_enemy_from_the_player_and_chan
     click(game.where_am_i);
     ASSERT_EQ(window.announced.size(), 1U);
     EXPECT_EQ(window.announced[0],
-              "Column 2, row 1, facing right. Enemy 1: 2 right, facing you. Enemy 3: 0.5 right, 2 down. "
-              "3 hit points, 1 captured.");
+              "Column 2 row 1 right. Enemy 1: 2 right, facing you. Enemy 3: 1 right 2 down. 3 hits, 1 taken.");
     EXPECT_EQ(game.state.cur_key, before.cur_key) << "no key reached the game";
     EXPECT_EQ(game.state.prev_key, before.prev_key);
     EXPECT_FALSE(game.name_of(game.where_am_i).empty());
