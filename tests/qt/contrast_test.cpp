@@ -80,7 +80,8 @@ double text_ratio(const QImage& image, const platform::label* label) {
 TEST(high_contrast, every_text_shape_and_sprite_stands_out_from_its_ground) {
     qt_game g;
     g.window.start();
-    g.window.find_action("3")->trigger();  // a game: the player's and the enemies' own pictures
+    g.window.find_action("3")->trigger();  // a game: the player's own picture
+    g.game.timer4();                       // and the enemies' own, in place of the built-in one
     ASSERT_TRUE(g.window.set_high_contrast(true));
     const QImage image = g.client().convertToFormat(QImage::Format_RGB32);
     if (const QByteArray shot = qgetenv("ZORBLAT_CONTRAST_SHOT"); !shot.isEmpty())
