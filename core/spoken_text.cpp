@@ -51,12 +51,21 @@ std::string on_roads(long twips, const char* on, const char* between) {
     return platform::filled(platform::translated("spoken", between), std::to_string(road), std::to_string(road + 1));
 }
 
-// A distance in roads, to the nearest half: "3", "1.5".
-std::string roads(long twips) {
-    const long halves = (std::labs(twips) + road_gap / 4) / (road_gap / 2);
-    std::string n = std::to_string(halves / 2);
+// A place on one axis as a road's number, a half between two: "2", "1.5";
+// shorter to say than "between columns 1 and 2".
+std::string road_number(long twips) {
+    const long span = arena_max - arena_min;
+    const long along = twips < arena_min ? 0 : twips > arena_max ? span : twips - arena_min;
+    const long halves = (along + road_gap / 4) / (road_gap / 2);
+    std::string n = std::to_string(halves / 2 + 1);
     if (halves % 2 != 0) n += ".5";
     return n;
+}
+
+// A distance of at least a quarter road in whole roads, never "0": half a
+// road away is heard as 1, as near as the player can step to it.
+std::string whole_roads(long twips) {
+    return std::to_string(std::max(1L, (std::labs(twips) + road_gap / 2) / road_gap));
 }
 
 bool same_road(long d) { return std::labs(d) < road_gap / 4; }
@@ -195,12 +204,14 @@ int last_captured(const game_state& state, const std::array<platform::sprite*, 3
 
 std::string where_spoken(const game_state& state, const platform::sprite& player,
                          const std::array<platform::sprite*, 3>& enemies) {
-    std::string words = road_place(player.left(), player.top());
-    words[0] = static_cast<char>(words[0] == 'c' ? 'C' : words[0] == 'b' ? 'B' : words[0]);
-    if (const auto d = direction_word(state.player_facing); !d.empty()) words.append(", facing ").append(d);
-    words.append(".");
+    // Every word costs a third of a second at a screen reader's normal rate,
+    // and the player hears it in play: places in the fewest words that still
+    // tell them apart, no commas where a pause says nothing.
     const long px = whole(player.left());
     const long py = whole(player.top());
+    std::string words = "Column " + road_number(px) + " row " + road_number(py);
+    if (const auto d = direction_word(state.player_facing); !d.empty()) words.append(" ").append(d);
+    words.append(".");
     // Nearest first: the one that matters most is heard before the player
     // cuts the line short with the next key.
     struct seen {
@@ -223,17 +234,16 @@ std::string where_spoken(const game_state& state, const platform::sprite& player
         words.append(" Enemy ").append(std::to_string(i + 1)).append(":");
         // An axis it is on the player's road for is left unsaid: "3 down" is straight below.
         if (same_road(dx) && same_road(dy)) words.append(" here");
-        if (!same_road(dx)) words.append(" ").append(roads(dx)).append(dx < 0 ? " left" : " right");
-        if (!same_road(dx) && !same_road(dy)) words.append(",");
-        if (!same_road(dy)) words.append(" ").append(roads(dy)).append(dy < 0 ? " up" : " down");
+        if (!same_road(dx)) words.append(" ").append(whole_roads(dx)).append(dx < 0 ? " left" : " right");
+        if (!same_road(dy)) words.append(" ").append(whole_roads(dy)).append(dy < 0 ? " up" : " down");
         if (facing_player(state.enemies[static_cast<std::size_t>(i)].direction, dx, dy)) words.append(", facing you");
         words.append(".");
     }
     words.append(" ")
         .append(std::to_string(state.hit_points))
-        .append(state.hit_points == 1 ? " hit point, " : " hit points, ")
+        .append(state.hit_points == 1 ? " hit, " : " hits, ")
         .append(std::to_string(state.captured_count))
-        .append(" captured.");
+        .append(" taken.");
     return words;
 }
 std::string box_title_spoken(bool won) {

@@ -39,8 +39,8 @@ std::string captured_spoken(std::string_view caption, int last_captured = -1);
 int last_captured(const game_state& state, const std::array<platform::sprite*, 3>& enemies);
 
 // Where am I, in one line: the player's place and facing, each free enemy
-// from the player in roads, the hit points and the captures.
-// "Column 1, row 1, facing down. Enemy 2: 3 down, facing you. ... 3 hit points, 0 captured."
+// from the player in whole roads, the hit points and the captures, in as few
+// words as tell them: "Column 1 row 1 down. Enemy 2: 3 down, facing you. ... 3 hits, 0 taken."
 std::string where_spoken(const game_state& state, const platform::sprite& player,
                          const std::array<platform::sprite*, 3>& enemies);
 

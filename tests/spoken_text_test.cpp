@@ -167,12 +167,53 @@ TEST_F(heard_in_play, where_am_i_tells_every_free_enemy_from_the_player_and_chan
     click(game.where_am_i);
     ASSERT_EQ(window.announced.size(), 1U);
     EXPECT_EQ(window.announced[0],
-              "Column 2, row 1, facing right. Enemy 1: 2 right, facing you. Enemy 3: 0.5 right, 2 down. "
-              "3 hit points, 1 captured.");
+              "Column 2 row 1 right. Enemy 1: 2 right, facing you. Enemy 3: 1 right 2 down. 3 hits, 1 taken.");
     EXPECT_EQ(game.state.cur_key, before.cur_key) << "no key reached the game";
     EXPECT_EQ(game.state.prev_key, before.prev_key);
     EXPECT_FALSE(game.name_of(game.where_am_i).empty());
     EXPECT_EQ(static_cast<fake::menu_item&>(*game.where_am_i).shortcut, "F2");
+}
+
+// The short line's words for the places between the roads and the near ones:
+// a half road is said for the player's own place, a whole one for a distance.
+TEST_F(heard_in_play, where_am_i_says_places_between_roads_and_near_enemies_in_few_words) {
+    const struct {
+        testing_support::place player;
+        std::int16_t facing;
+        testing_support::place enemy0;
+        const char* said;
+        const char* game;  // a new game each: another item than the one ticked
+    } cases[] = {
+        {{1536 - 512, 512},
+         core::dir_left,
+         {1536 - 512, 512},
+         "Column 1.5 row 1 left. Enemy 1: here. 1 hit, 2 taken.",
+         "one"},
+        {{512, 1536 + 512},
+         core::dir_up,
+         {512 + 256, 1536 + 512},
+         "Column 1 row 2.5 up. Enemy 1: 1 right. 2 hits, 2 taken.",
+         "two"},
+        {{512, 512}, core::dir_down, {512, 3584}, "Column 1 row 1 down. Enemy 1: 3 down. 3 hits, 2 taken.", "three"},
+        {{3584, 3584},
+         core::dir_right,
+         {512, 512},
+         "Column 4 row 4 right. Enemy 1: 3 left 3 up. 1 hit, 2 taken.",
+         "one"},
+    };
+    for (const auto& c : cases) {
+        click(game.item_named(c.game));
+        put(player(), c.player);
+        game.state.player_facing = c.facing;
+        put(enemy(0), c.enemy0);
+        game.state.enemies[0].direction = core::dir_right;  // never towards the player here
+        capture(game, 1);
+        capture(game, 2);
+        window.announced.clear();
+        click(game.where_am_i);
+        ASSERT_EQ(window.announced.size(), 1U);
+        EXPECT_EQ(window.announced[0], c.said);
+    }
 }
 
 TEST_F(heard_in_play, the_box_is_heard_as_words_and_shows_its_brackets) {

@@ -5,7 +5,9 @@
 // it. The game draws in its own colours as ever; a front end shows each as
 // this look's, chosen once per colour, so that what the rules draw (and a
 // trace records) stays the same. The frame's blue (8.6:1 on white), the
-// black blocks and text (21:1) and the sprites keep their colours.
+// black blocks and text (21:1) keep their colours; of the pictures, only the
+// player's body green changes (picture_colour), since at 2.4:1 on white it
+// fell short of the 3:1 a shape needs.
 
 #include "platform/platform.h"
 
@@ -23,6 +25,16 @@ constexpr rgb shown_colour(rgb drawn, bool high_contrast) {
     if (!high_contrast) return drawn;
     if (same(drawn, game_ground)) return high_contrast_ground;
     if (same(drawn, game_bullet)) return high_contrast_bullet;
+    return drawn;
+}
+
+inline constexpr rgb player_body{0x40, 0xC0, 0x40};
+inline constexpr rgb high_contrast_player_body{0x20, 0x80, 0x20};  // 5.0:1 on white
+
+// A picture's pixel as shown in the look: only its exact colour is changed,
+// never a blend, so that the pixel art stays as crisp as it was drawn.
+constexpr rgb picture_colour(rgb drawn, bool high_contrast) {
+    if (high_contrast && same(drawn, player_body)) return high_contrast_player_body;
     return drawn;
 }
 

@@ -50,6 +50,7 @@ void arena_sprite::load_picture(const std::string& path) {
 void arena_sprite::show_picture(const QPixmap& picture) {
     if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture: nothing to repaint
     picture_ = picture;
+    contrast_picture_ = files_.in_high_contrast(picture);
     width_ = to_twips(picture.width());
     height_ = to_twips(picture.height());
     if (area_.size() != picture.size()) {

@@ -27,6 +27,8 @@ public:
     float height() const override { return height_; }
     void load_picture(const std::string& path) override;
     const QPixmap& picture() const { return picture_; }
+    // The picture in the look the surface shows.
+    const QPixmap& shown_picture(bool high_contrast) const { return high_contrast ? contrast_picture_ : picture_; }
     // Where it is drawn, in the surface's pixels.
     QRect area() const { return area_; }
 
@@ -37,6 +39,7 @@ private:
     drawing_surface& surface_;
     picture_files& files_;
     QPixmap picture_;
+    QPixmap contrast_picture_;  // picture_ in the high-contrast look
     float left_ = 0;
     float top_ = 0;
     float width_;  // the pictures' size, until a picture gives its own

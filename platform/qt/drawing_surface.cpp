@@ -252,7 +252,7 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
         if (each.sprite) {
             const QRect area = each.sprite->area();
             if (meets(area) && !each.sprite->picture().isNull())
-                painter.get().drawPixmap(area.topLeft(), each.sprite->picture());
+                painter.get().drawPixmap(area.topLeft(), each.sprite->shown_picture(high_contrast_));
         } else if (meets(each.block)) {
             if (painter.frame()) {
                 fill_block(*painter.frame(), exposed, each.block);

@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
+
+#include "platform/common/high_contrast.h"
 
 namespace platform::qt {
 
@@ -181,5 +184,22 @@ void picture_files::report(const std::string& path, const std::string& why) {
 }
 
 QPixmap picture_files::builtin() const { return rules_.builtin_xpm ? QPixmap(rules_.builtin_xpm) : QPixmap(); }
+
+QPixmap picture_files::in_high_contrast(const QPixmap& picture) {
+    if (picture.isNull()) return picture;
+    const auto found = high_contrast_.find(picture.cacheKey());
+    if (found != high_contrast_.end()) return found->second;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const rgb drawn{static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
+                            static_cast<std::uint8_t>(qBlue(row[x]))};
+            const rgb shown = picture_colour(drawn, true);
+            row[x] = qRgba(shown.red, shown.green, shown.blue, qAlpha(row[x]));
+        }
+    }
+    return high_contrast_.emplace(picture.cacheKey(), QPixmap::fromImage(image)).first->second;
+}
 
 }  // namespace platform::qt

@@ -41,6 +41,10 @@ public:
     // The picture, or nothing when the file cannot be one. path is bytes.
     std::optional<QPixmap> read(const std::string& path);
     QPixmap builtin() const;
+    // The picture as the high-contrast look shows it (platform::picture_colour):
+    // made once for each picture read, so that the enemies' steps, which
+    // change pictures, only look it up.
+    QPixmap in_high_contrast(const QPixmap& picture);
     int side_px() const { return rules_.side_px; }
 
 private:
@@ -67,6 +71,7 @@ private:
     std::unordered_map<int, std::string> folders_;  // by watch
     std::unordered_map<std::string, int> watches_;  // by folder
     std::set<std::string> reported_;
+    std::unordered_map<qint64, QPixmap> high_contrast_;  // by the picture's cacheKey
 };
 
 }  // namespace platform::qt

@@ -84,8 +84,9 @@ void zorblat_watch_told(const char* line);
 // Whether the browser says the player asks for more contrast
 // (prefers-contrast: more, or forced colours).
 int zorblat_desktop_high_contrast();
-// The page in the high-contrast look, or in the game's own.
-void zorblat_set_high_contrast(int on);
+// The page in the high-contrast look, or in the game's own; in it, the
+// pictures' pixels of the colour from (0xRRGGBB) are shown as to.
+void zorblat_set_high_contrast(int on, int from, int to);
 // The dialog's focus to its other button.
 void zorblat_box_next_button();
 // The page's closing line: the game has ended.

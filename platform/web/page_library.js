@@ -7,6 +7,33 @@
 mergeInto(LibraryManager.library, {
   $zorblatPage__deps: ['$FS', '$stringToNewUTF8', 'free'],
   $zorblatPage: {
+    // A picture as the high-contrast look shows it: the pixels of exactly the
+    // one colour it changes, so the pixel art stays crisp; made once a picture.
+    contrastPictures: [],
+    contrastPicture: function (picture) {
+      var made = this.contrastPictures[picture];
+      if (made) return made;
+      var shown = this.pictures[picture];
+      var canvas = document.createElement('canvas');
+      canvas.width = shown.width;
+      canvas.height = shown.height;
+      var c = canvas.getContext('2d');
+      c.drawImage(shown, 0, 0);
+      var image = c.getImageData(0, 0, canvas.width, canvas.height);
+      var p = image.data;
+      var from = this.contrastColours[0];
+      var to = this.contrastColours[1];
+      for (var k = 0; k < p.length; k += 4) {
+        if (p[k + 3] && (p[k] << 16 | p[k + 1] << 8 | p[k + 2]) === from) {
+          p[k] = to >> 16 & 255;
+          p[k + 1] = to >> 8 & 255;
+          p[k + 2] = to & 255;
+        }
+      }
+      c.putImageData(image, 0, 0);
+      this.contrastPictures[picture] = canvas;
+      return canvas;
+    },
     pictures: [],         // decoded, by number
     pictureNumbers: {},   // file name -> number
     missing: {},          // file names already said missing
@@ -531,7 +558,8 @@ mergeInto(LibraryManager.library, {
   },
   zorblat_paint_picture__deps: ['$zorblatPage'],
   zorblat_paint_picture: function (picture, left, top) {
-    zorblatPage.context.drawImage(zorblatPage.pictures[picture], left, top);
+    var page = zorblatPage;
+    page.context.drawImage(page.highContrast ? page.contrastPicture(picture) : page.pictures[picture], left, top);
   },
   zorblat_paint_end__deps: ['$zorblatPage'],
   zorblat_paint_end: function () { zorblatPage.context.restore(); },
@@ -955,7 +983,12 @@ mergeInto(LibraryManager.library, {
     var asks = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
     return asks('(prefers-contrast: more)') || asks('(forced-colors: active)') ? 1 : 0;
   },
-  zorblat_set_high_contrast: function (on) { document.body.classList.toggle('high-contrast', !!on); },
+  zorblat_set_high_contrast__deps: ['$zorblatPage'],
+  zorblat_set_high_contrast: function (on, from, to) {
+    document.body.classList.toggle('high-contrast', !!on);
+    zorblatPage.highContrast = !!on;
+    zorblatPage.contrastColours = [from, to];
+  },
 
   zorblat_start__deps: ['$zorblatPage'],
   zorblat_start: function () {

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/common/box_rule.h"
+#include "platform/common/high_contrast.h"
 #include "platform/common/key_names.h"
 #include "platform/common/key_state.h"
 #include "platform/common/translation.h"
@@ -162,7 +163,8 @@ void page_window::choose_keys() {
 
 bool page_window::set_high_contrast(std::optional<bool> chosen) {
     const bool on = chosen.value_or(zorblat_desktop_high_contrast() != 0);
-    zorblat_set_high_contrast(on ? 1 : 0);
+    const auto packed = [](rgb c) { return c.red << 16 | c.green << 8 | c.blue; };
+    zorblat_set_high_contrast(on ? 1 : 0, packed(platform::player_body), packed(platform::high_contrast_player_body));
     surface_.set_high_contrast(on);
     return on;
 }

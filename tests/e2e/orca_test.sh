@@ -4,8 +4,8 @@
 # Xvfb under openbox: Orca's speech goes to speech-dispatcher and from there
 # to ALSA's null device, and every line it speaks is read back from its
 # debug log. Heard: the hit-point items as radio buttons, the chosen hit
-# points, a pause, the help text; then, in a game played back, a capture, the
-# lost hit point and the box.
+# points, a pause, where everything is (F2), the help text; then, in a game
+# played back, a capture naming its enemy, the lost hit point and the box.
 set -u
 ZORBLAT_E2E_DESKTOP=openbox
 . "$(dirname "$0")/x_session.sh"
@@ -94,6 +94,9 @@ slowly alt+g Down                         # Pause, now ticked
 hear "Pause check box checked"
 slowly Escape Escape ctrl+p
 hear "notification .*Resumed"
+# The player's own place and facing first, three free enemies, the counts last.
+slowly F2
+hear "notification .*Column [0-9].*Enemy [1-3]: .*Enemy [1-3]: .*Enemy [1-3]: .*3 hits, 0 taken\."
 slowly alt+h Return                       # This game.
 hear "notification .*Help: Use the arrow keys to move."
 [ "$(xdotool getactivewindow)" = "$window_id" ] || fail "the help took the keyboard from the game"
