@@ -172,7 +172,7 @@ int main() {
     zorblat->hear_by(&sound_choice);
     if (recorder) recorder->names_from(*zorblat);
     if (watching) {
-        // With no C++ exception in the page, a way out ends the page where it
+        // The page's program ends by unwinding, no C++ exception: a way out ends the page where it
         // is taken (page_window), and the recorded game's own end stops the
         // play-back through the program instead: the watcher_left hook is never asked.
         static app::playback player(

@@ -4,7 +4,7 @@
 # as the game keeps them (its index and each best's recording) are listed by
 # Settings > Bests... with their dates, the one whose recording is the won
 # game shown proved, the one whose recording lost a tick shown not proved,
-# both again after a reload; the game waits while the panel is open; Clear...
+# as is one that runs dry of random values, all again after a reload; the game waits while the panel is open; Clear...
 # asks first, No keeps them, Yes empties the panel and the store, across a
 # reload too.
 #
@@ -47,8 +47,12 @@ cut = lines.index('tick', len(lines) // 2)
 edited = '\n'.join(lines[:cut] + lines[cut + 1:])
 if edited.count('\ntick') != won.count('\ntick') - 1:
     fail('the edited recording lost no tick')
+# One that runs dry of random values halfway: its replay stops by the
+# exception the headless seam throws, which the page must catch.
+dry = '\n'.join(lines[:cut] + [line for line in lines[cut:] if not line.startswith('random')])
 INDEX = ('1 fewest-beats 717 1 2026-11-02T10:00:00Z\n'
-         '1 most-kept 717 1 2026-11-03T11:30:00Z\n')
+         '1 most-kept 717 1 2026-11-03T11:30:00Z\n'
+         '2 fewest-beats 717 1 2026-11-04T09:15:00Z\n')
 
 work = tempfile.mkdtemp(prefix='zorblat-web-bests-')
 server, address = browser.serve(page_dir)
@@ -105,7 +109,8 @@ ITEM = """const items = [...document.querySelectorAll('.menu-item')].filter(e =>
 
 def open_bests():
     js("window.addEventListener('error', e => window.lastError = String(e.error && e.error.stack || e.message))")
-    js(ITEM, 'Bests\u2026')
+    spent = js('const t = performance.now();' + ITEM + 'return performance.now() - t;', 'Bests\u2026')
+    print('the panel opened, its bests proved, in %.0f ms' % spent)
     wait_for('the Bests panel', lambda: js("const d = document.getElementById('bests'); return d && d.open"),
              on_fail=lambda: js('return window.lastError'))
 
@@ -121,9 +126,12 @@ def rows():
 def check_listed(when):
     open_bests()
     shown = rows()
-    if len(shown) != 2:
-        fail('%s: %d rows, not 2: %r' % (when, len(shown), shown))
-    by_kind = {r[1]: r for r in shown}
+    if len(shown) != 3:
+        fail('%s: %d rows, not 3: %r' % (when, len(shown), shown))
+    dried = [r for r in shown if r[0] == '2']
+    if len(dried) != 1 or dried[0][5] != 'not proved':
+        fail('%s: the recording that runs dry is shown %r' % (when, dried))
+    by_kind = {r[1]: r for r in shown if r[0] == '1'}
     fewest = by_kind.get('Fewest beats')
     kept = by_kind.get('Most hit points kept')
     if not fewest or not kept:
@@ -141,7 +149,7 @@ def check_listed(when):
 
 try:
     load()
-    store({'index': INDEX, '1-fewest-beats.script': won, '1-most-kept.script': edited,
+    store({'index': INDEX, '1-fewest-beats.script': won, '1-most-kept.script': edited, '2-fewest-beats.script': dry,
            '../escape': 'a name the game never makes'})
     load()
     check_listed('after a reload')
@@ -161,7 +169,7 @@ try:
     if not js("return !document.getElementById('bests-ask').hidden"):
         fail('Clear... did not ask first')
     driver.find_element('id', 'bests-clear-no').click()
-    if len(rows()) != 2 or 'index' not in store():
+    if len(rows()) != 3 or 'index' not in store():
         fail('Clear... answered No removed bests')
     driver.find_element('id', 'bests-clear').click()
     driver.find_element('id', 'bests-clear-yes').click()
