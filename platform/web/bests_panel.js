@@ -40,14 +40,9 @@ mergeInto(LibraryManager.library, {
       bests.clearButton.hidden = asking;
       (asking ? bests.noButton : zorblatPage.el('bests-close')).focus();
     },
-    key: function (e) {
-      // Escape closes, as the browser's own cancel would; every other key is
-      // the dialog's (Tab, Enter and Space on a button), never the game's.
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        zorblatPage.call(function () { _zorblat_bests_close(); });
-      }
-    },
+    // Every key is the dialog's (Tab, Enter and Space on a button, the
+    // browser's own cancel), never the game's.
+    key: function (e) {},
   },
 
   zorblat_bests_load__deps: ['$zorblatBests'],
@@ -107,7 +102,11 @@ mergeInto(LibraryManager.library, {
     closeButton.id = 'bests-close';
     [clearButton, yesButton, noButton, closeButton].forEach(function (b) { buttons.appendChild(b); });
     [bar, bests.rows, none, bests.asking, buttons].forEach(function (el) { dialog.appendChild(el); });
-    dialog.addEventListener('cancel', function (e) { e.preventDefault(); });
+    // The browser's own way to close it closes it through the game's side, which lets the game go on.
+    dialog.addEventListener('cancel', function (e) {
+      e.preventDefault();
+      zorblatPage.call(function () { _zorblat_bests_close(); });
+    });
     document.body.appendChild(dialog);
     bests.dialog = dialog;
     bests.clearButton = clearButton;

@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 
@@ -155,12 +157,16 @@ try:
     check_listed('after a reload')
     if js("return FS.analyzePath('/escape').exists || FS.analyzePath('/bests/../escape').exists"):
         fail('a name from the store outside the game\'s made a file')
-    driver.find_element('id', 'bests-close').click()
+    # Escape closes it, as the browser's own cancel, and the game goes on.
+    driver.find_element('id', 'bests-close').send_keys(Keys.ESCAPE)
     wait_for('the panel to close', lambda: js("return !document.getElementById('bests').open"))
     beats = js('return Module._zorblat_beats()')
     wait_for('the game to go on after the panel', lambda: js('return Module._zorblat_beats()') > beats + 10)
     load()
     check_listed('after a second reload')
+    driver.find_element('id', 'bests-close').click()
+    wait_for('the panel to close by its button', lambda: js("return !document.getElementById('bests').open"))
+    open_bests()
     if store().get('1-most-kept.script') != edited:
         fail('opening the panel changed the stored recordings')
 
