@@ -6,7 +6,7 @@
 # game shown proved, the one whose recording lost a tick shown not proved,
 # as is one that runs dry of random values, all again after a reload; the game waits while the panel is open; Clear...
 # asks first, No keeps them, Yes empties the panel and the store, across a
-# reload too.
+# reload too. Watch plays a row's recording.
 #
 #   bests_test.py PAGE_DIR SCENARIOS_DIR
 
@@ -169,6 +169,16 @@ try:
     open_bests()
     if store().get('1-most-kept.script') != edited:
         fail('opening the panel changed the stored recordings')
+
+    # Watch plays the row's recording: the page reloads to watch it.
+    js("""[...document.querySelectorAll('#bests-rows tr')].find(tr => tr.cells[1].textContent == 'Fewest beats')
+            .querySelector('button').click()""")
+    wait_for('the best to be watched', lambda: js("return document.body.classList.contains('watching') && "
+                                                  "!!(window.Module && Module.firstFrameMs)"))
+    if js('return Module.watchedName') != '1-fewest-beats.script':
+        fail('Watch played %r' % js('return Module.watchedName'))
+    load()
+    open_bests()
 
     # Clear... asks first: No keeps every best.
     driver.find_element('id', 'bests-clear').click()
