@@ -4,9 +4,11 @@
 # as the game keeps them (its index and each best's recording) are listed by
 # Settings > Bests... with their dates, the one whose recording is the won
 # game shown proved, the one whose recording lost a tick shown not proved,
-# as is one that runs dry of random values, all again after a reload; the game waits while the panel is open; Clear...
+# as is one that runs dry of random values, all again after a reload; the
+# game waits while the panel is open; Watch plays a row's recording; Clear...
 # asks first, No keeps them, Yes empties the panel and the store, across a
-# reload too. Watch plays a row's recording.
+# reload too. A win of the page's own is not played here: the page's random
+# values cannot be chosen, so its bests are put into the store as it keeps them.
 #
 #   bests_test.py PAGE_DIR SCENARIOS_DIR
 
