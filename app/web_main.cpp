@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in a web page: the page's window, the game and its Initialize
 // event, every game recorded as it is played so that the page can save it
-// as a replay script; or, when the page kept a recording to watch over its
+// as a replay script and a win proved from it can be kept as a best, as the
+// desktop keeps one (the folder in the module's files, kept by the page in
+// IndexedDB); or, when the page kept a recording to watch over its
 // reload, that recording played back as the desktop's --play plays it. The
 // browser's event loop runs the page afterwards.
 
@@ -14,6 +16,9 @@
 #include <optional>
 #include <string>
 
+#include "app/bests.h"
+#include "app/bests_folder.h"
+#include "app/bests_keeper.h"
 #include "app/counted_beats.h"
 #include "app/game.h"
 #include "app/layout.h"
@@ -23,7 +28,9 @@
 #include "app/sound_cues.h"
 #include "app/sound_settings.h"
 #include "app/sound_watch.h"
+#include "app/window_between.h"
 #include "core/picture_paths.h"
+#include "platform/web/bests_panel.h"
 #include "platform/web/page_catalogue.h"
 #include "platform/web/page_library.h"
 #include "platform/web/page_program.h"
@@ -36,6 +43,49 @@ namespace {
 constexpr const char* recording_file = "/zorblat.recording";
 std::optional<app::game>* the_game = nullptr;
 bool watching = false;
+// The bests folder in the page's memory: filled from the page's store as the
+// page starts, put back into it whenever a best is kept or cleared.
+constexpr const char* bests_path = "/bests";
+std::optional<app::bests_folder> bests;
+platform::web::page_window* the_window = nullptr;
+
+// Between the bests keeper and the page's window: by the time the box of a
+// win reaches it, the keeper has kept the win where it is a best, and the
+// page's store is brought up to date before the player answers.
+class bests_stored final : public app::window_between {
+public:
+    using window_between::window_between;
+    int ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) override {
+        if (title == app::game::won_title) zorblat_bests_store(bests_path);
+        return inner_.ask_yes_no(prompt, title, spoken_title);
+    }
+};
+
+// The panel's rows: each claim with what its recording proves now, replayed here.
+void fill_bests_panel() {
+    zorblat_bests_begin("Hit points\tBest\tBeats\tKept\tWon\tProof");
+    if (!bests) return;
+    for (const app::best& b : bests->claims()) {
+        const bool proved = app::proves(app::prove_file(bests->recording_path(b)), b);
+        const std::string cells = std::to_string(b.hit_points) + '\t' +
+                                  (b.kind == app::best_kind::fewest_beats ? "Fewest beats" : "Most hit points kept") +
+                                  '\t' + std::to_string(b.beats) + '\t' + std::to_string(b.kept) + '\t' + b.won + '\t' +
+                                  (proved ? "proved" : "not proved");
+        zorblat_bests_row(cells.c_str(), proved ? 1 : 0, bests_path, app::recording_name(b.hit_points, b.kind).c_str(),
+                          "&Watch");
+    }
+}
+
+void show_bests_panel() {
+    static bool framed = false;
+    if (!framed) {
+        zorblat_bests_frame("Bests", "No best is kept yet.", "C&lear\u2026", "Clear every best? This cannot be undone.",
+                            "&Yes", "&No", "&Close");
+        framed = true;
+    }
+    fill_bests_panel();
+    zorblat_bests_shown(1);
+}
 
 // The recording the page kept to watch, checked as --play checks a file.
 app::played_file watched_file(std::string& name) {
@@ -65,6 +115,17 @@ EMSCRIPTEN_KEEPALIVE const char* zorblat_check_recording(const char* name) {
     refused = played.error;
     return refused.c_str();
 }
+// The Bests panel's Clear... answered Yes: every best removed, here and in the page's store.
+EMSCRIPTEN_KEEPALIVE void zorblat_bests_clear() {
+    if (bests) bests->clear();
+    zorblat_bests_store(bests_path);
+    fill_bests_panel();
+    zorblat_bests_asked(0);
+}
+EMSCRIPTEN_KEEPALIVE void zorblat_bests_close() {
+    zorblat_bests_shown(0);
+    if (the_window) the_window->bests_closed();
+}
 }
 
 int main() {
@@ -78,14 +139,23 @@ int main() {
     static std::optional<app::recording> recorder;
     static std::optional<app::game> zorblat;
     the_game = &zorblat;
+    the_window = &window;
+    zorblat_bests_load(bests_path);
+    std::string bests_error;
+    bests = app::bests_folder::open(bests_path, bests_error);
     // A watched game runs on counted beats and the file's random values, as on the desktop.
     static app::counted_beats counted(window);
     static app::playback_random played_random;
     static std::string played_name;
     const app::played_file played = watched_file(played_name);
     watching = played.fd >= 0;
+    static bests_stored stored(window);
+    static std::optional<app::bests_keeper> keeper;
     if (!watching) {
-        recorder.emplace(window, random, ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644), recording_file);
+        const int fd = ::open(recording_file, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (bests) keeper.emplace(stored, *bests, ::open(recording_file, O_RDONLY));
+        recorder.emplace(keeper ? static_cast<platform::window&>(*keeper) : window, random, fd, recording_file);
+        window.use_bests(show_bests_panel);
     }
     platform::window& seen = watching ? static_cast<platform::window&>(counted) : *recorder;
     platform::random_source& drawn = watching ? static_cast<platform::random_source&>(played_random) : *recorder;
@@ -105,7 +175,7 @@ int main() {
     zorblat->hear_by(&sound_choice);
     if (recorder) recorder->names_from(*zorblat);
     if (watching) {
-        // With no C++ exception in the page, a way out ends the page where it
+        // The page's program ends by unwinding, no C++ exception: a way out ends the page where it
         // is taken (page_window), and the recorded game's own end stops the
         // play-back through the program instead: the watcher_left hook is never asked.
         static app::playback player(

@@ -99,6 +99,42 @@ var Module = (function () {
       return null;
     });
   }
+  // The player's bests: the files of the game's bests folder (its index and
+  // each best's recording, by name), read before the module starts and put
+  // back whole whenever the game changed them. Nothing read is trusted: the
+  // game's side proves each recording again as its panel opens.
+  function bestsStore(mode, use) {
+    return new Promise(function (done, failed) {
+      var opening = indexedDB.open('zorblat-bests', 1);
+      opening.onupgradeneeded = function () { opening.result.createObjectStore('files'); };
+      opening.onerror = function () { failed(opening.error); };
+      opening.onsuccess = function () {
+        var db = opening.result;
+        var work = db.transaction('files', mode);
+        var result = use(work.objectStore('files'));
+        work.oncomplete = function () { db.close(); done(result); };
+        work.onerror = work.onabort = function () { db.close(); failed(work.error); };
+      };
+    });
+  }
+  function readBests() {
+    var files = [];
+    return bestsStore('readonly', function (store) {
+      var walk = store.openCursor();
+      walk.onsuccess = function () {
+        var at = walk.result;
+        if (!at) return;
+        files.push({ name: at.key, text: at.value });
+        at.continue();
+      };
+      return files;
+    }).catch(function (error) {
+      console.warn('zorblat: the bests could not be read: ' + error);
+      return [];
+    });
+  }
+  // Writes run one after another, so that the last the game asked for is what stays.
+  var bestsWritten = Promise.resolve();
   // A file's name as the module's files can hold it.
   function fileName(name) {
     name = String(name || '').replace(/\//g, '_');
@@ -180,6 +216,17 @@ var Module = (function () {
       tell('Watching ' + module.watchedName + '.', false);
     },
     onWatchTold: function (line) { tell(line, !module.zorblat); },
+    storeBests: function (files) {
+      bestsWritten = bestsWritten.then(function () {
+        return bestsStore('readwrite', function (store) {
+          store.clear();
+          files.forEach(function (f) { store.put(f.text, f.name); });
+        });
+      }).catch(function (error) {
+        console.warn('zorblat: the bests could not be kept: ' + error);
+      });
+      module.bestsWritten = bestsWritten;
+    },
     onGameStarted: function () {
       started = true;
       document.getElementById('loading').hidden = true;
@@ -201,7 +248,9 @@ var Module = (function () {
     },
   };
 
-  takeWatched().then(function (watched) {
+  Promise.all([takeWatched(), readBests()]).then(function (taken) {
+    var watched = taken[0];
+    module.bestsFiles = taken[1];
     if (watched) {
       module.watched = watched;
       module.watchedName = watched.name;

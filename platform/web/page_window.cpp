@@ -151,7 +151,7 @@ bool page_window::ends_watching(std::int16_t key, bool with_modifier) const {
 }
 
 void page_window::choose_keys() {
-    if (watching() || keys_.is_open() || box_open_) return;
+    if (watching() || keys_.is_open() || bests_open_ || box_open_) return;
     // As while the box is open: the game waits for the player.
     gate_.close(true);
     keys_.open([this] {
@@ -169,7 +169,21 @@ bool page_window::set_high_contrast(std::optional<bool> chosen) {
     return on;
 }
 
-void page_window::show_bests() {}
+void page_window::show_bests() {
+    if (!show_bests_ || bests_open_ || keys_.is_open() || box_open_ || watching()) return;
+    // As while the box is open: the game waits for the player.
+    gate_.close(true);
+    bests_open_ = true;
+    hold_clock();
+    show_bests_();
+}
+
+void page_window::bests_closed() {
+    if (!bests_open_) return;
+    bests_open_ = false;
+    gate_.close(false);
+    hold_clock();
+}
 
 void page_window::deliver(const std::function<void()>& handler) {
     // An event that is heard (a new game, a capture, a hit) may change what
@@ -242,7 +256,7 @@ void page_window::menu_click(int item) {
 }
 
 void page_window::heartbeat() {
-    if (box_open_ || keys_.is_open() || hidden_) return;  // held: no beat passes
+    if (box_open_ || keys_.is_open() || bests_open_ || hidden_) return;  // held: no beat passes
     deliver([this] { clock_.beat(beats_.next()); });
 }
 

@@ -72,7 +72,12 @@ public:
     bool set_high_contrast(std::optional<bool> chosen) override;
     // The player's keys as the page's settings keep them.
     void use_keys(platform::settings& store) { keys_.use(store); }
+    // The page's Bests panel (bests_panel.js) over the arena, the game
+    // waiting as while the box is open: show fills and opens it.
     void show_bests() override;
+    void use_bests(std::function<void()> show) { show_bests_ = std::move(show); }
+    // The panel closed: the game goes on.
+    void bests_closed();
 
     // Runs set-up and the like through the gate: an end of the program inside it ends the page.
     void deliver(const std::function<void()>& handler);
@@ -113,7 +118,7 @@ public:
 
 private:
     bool ends_watching(std::int16_t key, bool with_modifier) const;
-    void hold_clock() { clock_.hold(box_open_ || keys_.is_open() || hidden_); }
+    void hold_clock() { clock_.hold(box_open_ || keys_.is_open() || bests_open_ || hidden_); }
 
     platform::clock clock_;
     canvas_surface surface_;
@@ -125,6 +130,8 @@ private:
     std::vector<std::unique_ptr<page_panel>> panels_;
     std::function<void(std::int16_t, std::int16_t)> key_handler_;
     std::function<void()> on_end_;
+    std::function<void()> show_bests_;
+    bool bests_open_ = false;
     const page_menu_item* left_item_ = nullptr;
     std::vector<std::int16_t> ending_keys_;
     const page_menu_item* exit_item_ = nullptr;  // set while watching
