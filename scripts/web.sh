@@ -28,7 +28,7 @@ sh "$top/scripts/install-deps.sh" web
 # Emscripten's tools are JavaScript run by node, which finds their modules here.
 export NODE_PATH=/usr/share/nodejs
 export EMSDK_PYTHON=/usr/bin/python3
-emcmake cmake -S "$top/platform/web" -B "$build" -DCMAKE_BUILD_TYPE=Release ${ZORBLAT_WEB_CMAKE_ARGS:-} >/dev/null
+emcmake cmake -S "$top/platform/web" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel ${ZORBLAT_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" --parallel "${ZORBLAT_WEB_JOBS:-$(nproc)}"
 [ "$port" = --build-only ] && exit 0
 exec /usr/bin/python3 "$top/scripts/serve_page.py" "$build/page" "$port"

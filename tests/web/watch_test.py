@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -92,8 +92,8 @@ def choose(path):
     chooser.send_keys(path)
     try:
         js("arguments[0].hidden = true", chooser)
-    except StaleElementReferenceException:
-        pass  # the page already reloaded to watch it
+    except (StaleElementReferenceException, WebDriverException):
+        pass  # the page already reloaded to watch it (chromium says either)
 
 
 def watch(path):
