@@ -26,7 +26,7 @@ sound_watch::sound_watch(platform::window& inner, sound_settings& sound) : windo
 
 void sound_watch::listen_to(const game& watched) {
     game_ = &watched;
-    before_ = take();
+    take(before_);
     for (int i = 0; i < 3; ++i) {
         const auto& e = *watched.enemy[i];
         in_line_[i] = watched.state.enemies[i].alive != 0 &&
@@ -77,27 +77,27 @@ void sound_watch::announce(const std::string& words) {
     inner_.announce(words);
 }
 
-sound_watch::noted sound_watch::take() const {
+// Only what after() reads is noted: a place only for a bullet in flight,
+// an enemy still roaming, a player asked to step; three handlers a beat are
+// wrapped.
+void sound_watch::take(noted& n) const {
     const auto& s = game_->state;
-    noted n;
     n.hit_points = s.hit_points;
     n.captured = s.captured_count;
     n.move_request = s.player_move_request;
-    const auto& player = *game_->Image1;
-    n.player = {player.left(), player.top()};
+    if (n.move_request != 0) n.player = {game_->Image1->left(), game_->Image1->top()};
     for (int i = 0; i < 4; ++i) {
         n.bullet_active[i] = s.bullets[i].active;
-        n.bullet[i] = centre_of(s.bullets[i]);
+        if (n.bullet_active[i] != 0) n.bullet[i] = centre_of(s.bullets[i]);
     }
     for (int i = 0; i < 3; ++i) {
         n.alive[i] = s.enemies[i].alive;
-        n.enemy[i] = {game_->enemy[i]->left(), game_->enemy[i]->top()};
+        if (n.alive[i] != 0) n.enemy[i] = {game_->enemy[i]->left(), game_->enemy[i]->top()};
     }
-    return n;
 }
 
 void sound_watch::before() {
-    if (game_) before_ = take();
+    if (game_) take(before_);
 }
 
 void sound_watch::after() {

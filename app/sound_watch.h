@@ -62,7 +62,7 @@ private:
     static point centre_of(const core::bullet_state& b);
     void before();
     void after();
-    noted take() const;
+    void take(noted& into) const;
     // A cue from a place on the arena (twips), or from the player itself.
     void play(std::string_view cue, point at);
     void play_here(std::string_view cue);

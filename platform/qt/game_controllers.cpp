@@ -14,6 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/qt/device_input.h"
+#include "platform/qt/sdl_library.h"
 
 namespace platform::qt {
 
@@ -37,15 +38,18 @@ constexpr SDL_EventType state_events[] = {
     SDL_CONTROLLERSENSORUPDATE,
 };
 
-float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
-    return std::max(-1.0F, static_cast<float>(SDL_GameControllerGetAxis(c, a)) / 32767.0F);
+float axis(const sdl::functions& sdl, SDL_GameController* c, SDL_GameControllerAxis a) {
+    return std::max(-1.0F, static_cast<float>(sdl.GameControllerGetAxis(c, a)) / 32767.0F);
 }
 
 }  // namespace
 
 game_controllers::game_controllers(platform::input& to, const char* devices) : keys_(to), devices_(devices) {
     struct stat seen {};
-    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0 || ::stat(devices_.c_str(), &seen) == 0) {
+    // SDL's joystick side can stand already only where libSDL2 is loaded:
+    // asking opens nothing.
+    const sdl::functions* loaded = sdl::if_loaded();
+    if ((loaded != nullptr && loaded->WasInit(SDL_INIT_JOYSTICK) != 0) || ::stat(devices_.c_str(), &seen) == 0) {
         start();
         return;
     }
@@ -69,15 +73,17 @@ game_controllers::game_controllers(platform::input& to, const char* devices) : k
 }
 
 void game_controllers::start() {
+    sdl_ = sdl::library();
+    if (sdl_ == nullptr) return;
     // SDL would take SIGINT and SIGTERM for an event no one reads; the
     // program ends on them by its own handlers.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "zorblat: no game controllers: %s\n", SDL_GetError());
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "zorblat: no game controllers: %s\n", sdl_->GetError());
         return;
     }
     started_ = true;
-    for (const SDL_EventType type : state_events) SDL_EventState(type, SDL_IGNORE);
+    for (const SDL_EventType type : state_events) sdl_->EventState(type, SDL_IGNORE);
     since_.start();
     timer_.setInterval(looking_ms);
     QObject::connect(&timer_, &QTimer::timeout, this, &game_controllers::poll);
@@ -89,34 +95,34 @@ void game_controllers::start() {
 game_controllers::~game_controllers() {
     if (watch_fd_ >= 0) ::close(watch_fd_);
     if (!started_) return;
-    for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    for (SDL_GameController* c : open_) sdl_->GameControllerClose(c);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void game_controllers::open(int device_index) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(device_index);
     for (SDL_GameController* c : open_) {
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
+        if (sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(c)) == id) return;
     }
-    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) open_.push_back(c);
+    if (SDL_GameController* c = sdl_->GameControllerOpen(device_index)) open_.push_back(c);
 }
 
 void game_controllers::close(int instance_id) {
-    const auto it = std::find_if(open_.begin(), open_.end(), [instance_id](SDL_GameController* c) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == instance_id;
+    const auto it = std::find_if(open_.begin(), open_.end(), [this, instance_id](SDL_GameController* c) {
+        return sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(c)) == instance_id;
     });
     if (it == open_.end()) return;
-    SDL_GameControllerClose(*it);
+    sdl_->GameControllerClose(*it);
     open_.erase(it);
 }
 
 void game_controllers::poll() {
     // The events are not pumped by SDL's event loop (that would leave the
     // joysticks alone while their state events are ignored): updated here.
-    SDL_GameControllerUpdate();
+    sdl_->GameControllerUpdate();
     SDL_Event events[8];
     int n = 0;
-    while ((n = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1)) > 0) {
+    while ((n = sdl_->PeepEvents(events, 8, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1)) > 0) {
         for (int i = 0; i < n; ++i) {
             if (events[i].type == SDL_CONTROLLERDEVICEADDED) open(events[i].cdevice.which);
             if (events[i].type == SDL_CONTROLLERDEVICEREMOVED) close(events[i].cdevice.which);
@@ -129,7 +135,7 @@ void game_controllers::poll() {
     if (QApplication::activeWindow()) {
         for (SDL_GameController* c : open_) {
             const auto button = [&](SDL_GameControllerButton b, platform::pad_button p) {
-                if (SDL_GameControllerGetButton(c, b)) state.held |= platform::pad_bit(p);
+                if (sdl_->GameControllerGetButton(c, b)) state.held |= platform::pad_bit(p);
             };
             button(SDL_CONTROLLER_BUTTON_DPAD_UP, platform::pad_button::up);
             button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::pad_button::down);
@@ -139,8 +145,8 @@ void game_controllers::poll() {
             button(SDL_CONTROLLER_BUTTON_B, platform::pad_button::b);
             button(SDL_CONTROLLER_BUTTON_START, platform::pad_button::start);
             // Two controllers: the stick pushed further.
-            const float x = axis(c, SDL_CONTROLLER_AXIS_LEFTX);
-            const float y = axis(c, SDL_CONTROLLER_AXIS_LEFTY);
+            const float x = axis(*sdl_, c, SDL_CONTROLLER_AXIS_LEFTX);
+            const float y = axis(*sdl_, c, SDL_CONTROLLER_AXIS_LEFTY);
             if (std::fabs(x) > std::fabs(state.x)) state.x = x;
             if (std::fabs(y) > std::fabs(state.y)) state.y = y;
         }

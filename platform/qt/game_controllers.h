@@ -3,7 +3,8 @@
 // Game controllers on the desktop, through SDL's GameController API: its
 // database names the buttons of most controllers (SDL_GAMECONTROLLERCONFIG
 // adds or overrides entries), and a controller may come and go during play.
-// Only SDL's joystick side is started (no video, no audio); with no
+// SDL (platform/qt/sdl_library) is opened only when it is started, and
+// only SDL's joystick side is started (no video, no audio); with no
 // controller it is asked for new ones twice a second, with one plugged in its
 // state is read every 10 ms. Its buttons and stick become the keys they stand
 // for (platform/common/pad_keys.h), sent through a platform::input, while a
@@ -29,6 +30,10 @@ struct _SDL_GameController;
 
 namespace platform::qt {
 
+namespace sdl {
+struct functions;
+}
+
 class game_controllers final : public QObject {
 public:
     explicit game_controllers(platform::input& to, const char* devices = "/dev/input");
@@ -51,6 +56,7 @@ private:
     void close(int instance_id);
 
     bool started_ = false;
+    const sdl::functions* sdl_ = nullptr;  // opened once a controller could be
     platform::pad_keys keys_;
     std::vector<_SDL_GameController*> open_;
     QTimer timer_;

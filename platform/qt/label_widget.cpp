@@ -182,6 +182,11 @@ bool label_widget::take_face_of_a_sibling() {
 std::string label_widget::spoken() const { return design_.spoken ? design_.spoken(caption_) : text().toStdString(); }
 
 bool label_widget::font_has_all(const QString& text) const {
+    // The game's faces have every printable ASCII character: the English
+    // game's texts need no font engine loaded to say so.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    if (ascii) return true;
     const QFontMetrics metrics(font());
     const auto units = text.toUcs4();
     for (const char32_t ch : units) {

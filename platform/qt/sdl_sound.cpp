@@ -3,12 +3,16 @@
 
 #include <alsa/asoundlib.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "platform/qt/sdl_library.h"
 
 namespace platform::qt {
 
@@ -20,19 +24,19 @@ void quiet_alsa(const char* /*file*/, int /*line*/, const char* /*function*/, in
                 ...) {}
 
 // Any cue reads as 16-bit mono for the mixer; SDL converts what it read.
-std::vector<float> mono_samples(const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
+std::vector<float> mono_samples(const sdl::functions& sdl, const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) return {};
+    if (sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) return {};
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, convert.len_mult));
     std::copy(data, data + length, buffer.begin());
     convert.buf = buffer.data();
     convert.len = static_cast<int>(length);
-    if (convert.needed && SDL_ConvertAudio(&convert) < 0) return {};
+    if (convert.needed && sdl.ConvertAudio(&convert) < 0) return {};
     const int bytes = convert.needed ? convert.len_cvt : static_cast<int>(length);
     std::vector<float> samples(static_cast<std::size_t>(bytes) / 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         Sint16 v;
-        SDL_memcpy(&v, buffer.data() + 2 * i, 2);
+        std::memcpy(&v, buffer.data() + 2 * i, 2);
         samples[i] = static_cast<float>(v) / 32768.0f;
     }
     return samples;
@@ -57,30 +61,46 @@ bool device_may_open() {
     return exists("/run/pulse/native") || exists("/var/run/pulse/native");
 }
 
+// ALSA is SDL's to load: its handler is set through the copy SDL loaded.
+void quiet_alsa_of_sdl() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (alsa == nullptr) return;
+    if (auto* set =
+            reinterpret_cast<decltype(&snd_lib_error_set_handler)>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&quiet_alsa);
+    }
+    ::dlclose(alsa);
+}
+
 }  // namespace
 
-sdl_sound::sdl_sound(const std::string& folder, std::span<const std::string_view> names, std::string_view suffix) {
-    for (const auto name : names) {
-        cue_samples cue{std::string(name), {}, 0};
-        const std::string path = folder + '/' + std::string(name) + std::string(suffix);
+sdl_sound::sdl_sound(const std::string& folder, std::span<const std::string_view> names, std::string_view suffix)
+    : folder_(folder), suffix_(suffix) {
+    for (const auto name : names) cues_.push_back({std::string(name), {}, 0});
+}
+
+void sdl_sound::read_cues() {
+    const sdl::functions& sdl = *sdl::library();
+    for (auto& cue : cues_) {
+        const std::string path = folder_ + '/' + cue.name + suffix_;
         SDL_AudioSpec spec;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
-            cue.samples = mono_samples(spec, data, length);
+        if (sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &spec, &data, &length)) {
+            cue.samples = mono_samples(sdl, spec, data, length);
             cue.rate = static_cast<float>(spec.freq);
-            SDL_FreeWAV(data);
+            sdl.FreeWAV(data);
         } else {
-            std::fprintf(stderr, "zorblat: no sound cue %s: %s\n", path.c_str(), SDL_GetError());
+            std::fprintf(stderr, "zorblat: no sound cue %s: %s\n", path.c_str(), sdl.GetError());
         }
-        cues_.push_back(std::move(cue));
     }
 }
 
 sdl_sound::~sdl_sound() {
     if (device_ == 0) return;  // the audio subsystem was let go when no device opened
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const sdl::functions& sdl = *sdl::library();
+    sdl.CloseAudioDevice(device_);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void sdl_sound::open_device() {
@@ -89,9 +109,11 @@ void sdl_sound::open_device() {
         std::fputs("zorblat: no sound: no sound card and no sound server\n", stderr);
         return;
     }
-    snd_lib_error_set_handler(&quiet_alsa);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
+    const sdl::functions* sdl = sdl::library();
+    if (sdl == nullptr) return;
+    quiet_alsa_of_sdl();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        std::fprintf(stderr, "zorblat: no sound: %s\n", sdl->GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -102,17 +124,19 @@ void sdl_sound::open_device() {
     want.callback = &sdl_sound::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device_ = sdl->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        std::fprintf(stderr, "zorblat: no sound: %s\n", SDL_GetError());
+        std::fprintf(stderr, "zorblat: no sound: %s\n", sdl->GetError());
         // Let go at once: while SDL's audio stands, a thread of its own looks
         // for new devices, and through ALSA that reads ALSA's whole
         // configuration every few seconds (docs/performance.md).
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     device_rate_ = have.freq;
-    SDL_PauseAudioDevice(device_, 0);
+    // Read before the audio thread runs, which is the only reader after.
+    read_cues();
+    sdl->PauseAudioDevice(device_, 0);
 }
 
 void sdl_sound::set_volume(float level) {

@@ -4,11 +4,12 @@
 // and mixed by SDL's audio thread, each panned and pitched where it is
 // heard (platform/common/sound_place). The game's thread never waits for it: a cue
 // is handed over in a queue of fixed size without a lock, and a full queue
-// drops the cue. SDL's audio is started only once sound is wanted (a volume
-// above 0); a device that cannot be opened is one line on stderr and then
-// silence for the run.
+// drops the cue. SDL (platform/qt/sdl_library) is opened and its audio
+// started only once sound is wanted (a volume above 0), and the cues are read
+// once a device opened; a device that cannot be opened is one line on stderr
+// and then silence for the run.
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <array>
 #include <atomic>
@@ -25,8 +26,8 @@ namespace platform::qt {
 
 class sdl_sound final : public platform::sound {
 public:
-    // Reads FOLDER/NAME.wav for each name; a file that cannot be read is one
-    // line on stderr, and its cue silence.
+    // FOLDER/NAME.wav for each name, read once a device opened; a file that
+    // cannot be read is one line on stderr, and its cue silence.
     sdl_sound(const std::string& folder, std::span<const std::string_view> names, std::string_view suffix);
     ~sdl_sound() override;
     sdl_sound(const sdl_sound&) = delete;
@@ -57,9 +58,12 @@ private:
     };
 
     void open_device();
+    void read_cues();
     static void fill(void* self, Uint8* stream, int length);
     void mix(float* out, int frames);
 
+    std::string folder_;
+    std::string suffix_;
     std::vector<cue_samples> cues_;
     SDL_AudioDeviceID device_ = 0;
     bool tried_ = false;

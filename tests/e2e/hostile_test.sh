@@ -92,9 +92,11 @@ grep -q '^tick' "$work_dir/scaled.zorblat" || fail "QT_SCALE_FACTOR=8: no heartb
 # said as such, in one line, status 1, at once; never a hang, never GLib's
 # abort, never the display blamed; the recording's new file is removed.
 # (The sanitizers reserve more address space than any of these limits. Below
-# about 85 MB the loader itself cannot map the program's libraries, SDL's
-# among them, and fails before the program runs: 90 MB is the least the
-# program's own start-up sees run short.)
+# about 85 MB the loader itself cannot map the program's libraries and
+# fails before the program runs: 90 MB is the least the program's own
+# start-up sees run short. SDL, opened only when sound is wanted, leaves the
+# start-up room to reach the sound's own line, on a machine without a sound
+# card, before what ran short: that line is the machine's, not the limit's.)
 limits=("-n 4" "-n 6" "-n 8")
 ldd "$game_binary" | grep -q libasan || limits+=("-v 100000" "-v 90000")
 for limit in "${limits[@]}"; do
@@ -104,7 +106,7 @@ for limit in "${limits[@]}"; do
         for fd in /proc/$$/fd/*; do [ "${fd##*/}" -gt 2 ] && eval "exec ${fd##*/}>&-"; done
         ulimit $2 && exec "$3" --record limited.zorblat' limits "$work_dir" "$limit" "$game_binary"
     status=$?
-    err=$(grep -v '^QStandardPaths' "$work_dir/err")
+    err=$(grep -v -e '^QStandardPaths' -e '^zorblat: no sound: no sound card and no sound server$' "$work_dir/err")
     [ "$status" -eq 1 ] || fail "ulimit $limit: status $status: $err"
     [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "ulimit $limit: $err"
     printf '%s' "$err" | grep -q -E '^zorblat: (too many open files|cannot start a thread|out of memory): ' ||
