@@ -24,9 +24,10 @@ void quiet_alsa(const char* /*file*/, int /*line*/, const char* /*function*/, in
                 ...) {}
 
 // Any cue reads as 16-bit mono for the mixer; SDL converts what it read.
-std::vector<float> mono_samples(const sdl::functions& sdl, const SDL_AudioSpec& spec, Uint8* data, Uint32 length) {
+std::vector<float> mono_samples(const sdl::functions& sdl, const SDL_AudioSpec& format, Uint8* data, Uint32 length) {
     SDL_AudioCVT convert;
-    if (sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) return {};
+    if (sdl.BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_S16SYS, 1, format.freq) < 0)
+        return {};
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, convert.len_mult));
     std::copy(data, data + length, buffer.begin());
     convert.buf = buffer.data();
@@ -83,12 +84,12 @@ void sdl_sound::read_cues() {
     const sdl::functions& sdl = *sdl::library();
     for (auto& cue : cues_) {
         const std::string path = folder_ + '/' + cue.name + suffix_;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &spec, &data, &length)) {
-            cue.samples = mono_samples(sdl, spec, data, length);
-            cue.rate = static_cast<float>(spec.freq);
+        if (sdl.LoadWAV_RW(sdl.RWFromFile(path.c_str(), "rb"), 1, &format, &data, &length)) {
+            cue.samples = mono_samples(sdl, format, data, length);
+            cue.rate = static_cast<float>(format.freq);
             sdl.FreeWAV(data);
         } else {
             std::fprintf(stderr, "zorblat: no sound cue %s: %s\n", path.c_str(), sdl.GetError());
