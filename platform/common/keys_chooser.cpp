@@ -21,8 +21,10 @@ void keys_chooser::take(const key_place* place, std::string_view name) {
     warning_.clear();
     if (const std::optional<device_action> loser = chosen_.choose(slot.action, slot.index, place)) {
         // In the player's language where a front end installed one; English otherwise.
-        warning_ = filled(translated("keys", ZORBLAT_TEXT("keys", "%1 was taken by %2, which now goes without it.")),
-                          name, translated("keys", action_caption(*loser)));
+        //: Under the keys when the key chosen was another action's: %1 the key ("A", "Space"), %2 that action
+        //: ("Up"), which no longer has it.
+        const std::string_view taken = ZORBLAT_TEXT("keys", "%1 was taken by %2, which now goes without it.");
+        warning_ = filled(translated("keys", taken), name, translated("keys", action_caption(*loser)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/common/key_choice.h"
+#include "platform/common/translation.h"
 
 namespace platform {
 
@@ -24,7 +25,8 @@ inline constexpr std::string_view presets = "Presets:";
 inline constexpr std::string_view restore = "&Restore defaults";  // '&' before its access key
 inline constexpr std::string_view ok = "OK";
 inline constexpr std::string_view cancel = "Cancel";
-inline constexpr std::string_view cannot_choose = "That key cannot be chosen; press another.";
+//: Under the keys when the key pressed is one the game cannot take.
+inline constexpr std::string_view cannot_choose = ZORBLAT_TEXT("keys", "That key cannot be chosen; press another.");
 }  // namespace keys_words
 
 struct key_slot {

@@ -28,7 +28,7 @@ constexpr const char* waiting_caption = ZORBLAT_TEXT("keys", "Press a key…");
 }  // namespace
 
 keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_names& names)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), chosen_(keys), names_(names) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), chooser_(keys), names_(names) {
     //: The Keys window's title (Settings > Keys…).
     setWindowTitle(shown(ZORBLAT_TEXT("keys", "Keys")));
     setObjectName(QStringLiteral("keys_window"));
@@ -54,7 +54,7 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
         clear->setAccessibleName(shown(ZORBLAT_TEXT("keys", "Clear %1")).arg(caption->text()));
         connect(clear, &QPushButton::clicked, this, [this, action] {
             stop_waiting();
-            for (std::size_t s = 0; s < platform::key_choice::slot_count; ++s) chosen_.choose(action, s, nullptr);
+            chooser_.clear(action);
             warning_->clear();
             show_keys();
         });
@@ -110,28 +110,28 @@ keys_window::keys_window(QWidget* parent, const platform::key_choice& keys, key_
 bool keys_window::event(QEvent* e) {
     // While a button asks for a key every key is the answer, Escape and
     // Space too; the window's own keys wait until then.
-    if (waiting_ && e->type() == QEvent::ShortcutOverride) {
+    if (chooser_.waiting() && e->type() == QEvent::ShortcutOverride) {
         e->accept();
         return true;
     }
-    if (waiting_ && e->type() == QEvent::KeyPress) {
+    if (chooser_.waiting() && e->type() == QEvent::KeyPress) {
         take_key(*static_cast<QKeyEvent*>(e));
         return true;
     }
     return QDialog::event(e);
 }
 
-void keys_window::wait_for_key(key_slot s) {
+void keys_window::wait_for_key(platform::key_slot s) {
     stop_waiting();
-    waiting_ = s;
+    chooser_.wait_for_key(s);
     buttons_[static_cast<std::size_t>(s.action)][s.index]->setText(shown(waiting_caption));
     warning_->clear();
     grabKeyboard();
 }
 
 void keys_window::stop_waiting() {
-    if (!waiting_) return;
-    waiting_.reset();
+    if (!chooser_.waiting()) return;
+    chooser_.stop_waiting();
     releaseKeyboard();
     show_keys();
 }
@@ -139,27 +139,18 @@ void keys_window::stop_waiting() {
 void keys_window::take_key(const QKeyEvent& e) {
     if (e.isAutoRepeat()) return;
     const platform::key_place* place = platform::place_of_x11(static_cast<int>(e.nativeScanCode()));
-    if (!place) {
-        //: Under the keys when the key pressed is one the game cannot take.
-        warning_->setText(shown(ZORBLAT_TEXT("keys", "That key cannot be chosen; press another.")));
-        return;
-    }
-    names_.learn(e);
-    const key_slot s = *waiting_;
-    stop_waiting();
-    const std::optional<platform::device_action> loser = chosen_.choose(s.action, s.index, place);
-    if (loser) {
-        //: Under the keys when the key chosen was another action's: %1 the key ("A", "Space"), %2 that action ("Up"),
-        //: which no longer has it.
-        warning_->setText(shown(ZORBLAT_TEXT("keys", "%1 was taken by %2, which now goes without it."))
-                              .arg(names_.name(*place), shown(platform::action_caption(*loser))));
-    }
+    if (place) names_.learn(e);
+    chooser_.take(place, place ? names_.name(*place).toStdString() : std::string());
+    warning_->setText(QString::fromStdString(chooser_.warning()));
+    // A key that cannot be chosen leaves the slot waiting, the keyboard held.
+    if (chooser_.waiting()) return;
+    releaseKeyboard();
     show_keys();
 }
 
 void keys_window::choose(const platform::key_choice& keys) {
     stop_waiting();
-    chosen_ = keys;
+    chooser_.choose(keys);
     warning_->clear();
     show_keys();
 }
@@ -167,7 +158,7 @@ void keys_window::choose(const platform::key_choice& keys) {
 void keys_window::show_keys() {
     for (std::size_t a = 0; a < platform::every_action.size(); ++a) {
         for (std::size_t s = 0; s < platform::key_choice::slot_count; ++s) {
-            const platform::key_place* place = chosen_.key_of(platform::every_action[a], s);
+            const platform::key_place* place = chooser_.chosen().key_of(platform::every_action[a], s);
             buttons_[a][s]->setText(place ? names_.name(*place) : QStringLiteral("—"));
         }
     }

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include "platform/common/key_choice.h"
+#include "platform/common/keys_chooser.h"
 #include "platform/qt/key_names.h"
 
 class QLabel;
@@ -24,25 +25,21 @@ class keys_window final : public QDialog {
 public:
     keys_window(QWidget* parent, const platform::key_choice& keys, key_names& names);
     // What the player has chosen so far; it counts once the window is accepted.
-    const platform::key_choice& chosen() const { return chosen_; }
+    const platform::key_choice& chosen() const { return chooser_.chosen(); }
 
 protected:
     bool event(QEvent* e) override;
 
 private:
-    struct key_slot {
-        platform::device_action action;
-        std::size_t index;
-    };
-    void wait_for_key(key_slot s);
+    void wait_for_key(platform::key_slot s);
     void stop_waiting();
     void take_key(const QKeyEvent& e);
     void choose(const platform::key_choice& keys);
     void show_keys();
 
-    platform::key_choice chosen_;
+    // What a Keys window does, as the page's panel does it too.
+    platform::keys_chooser chooser_;
     key_names& names_;
-    std::optional<key_slot> waiting_;
     std::array<std::array<QPushButton*, platform::key_choice::slot_count>, platform::every_action.size()> buttons_{};
     QLabel* warning_ = nullptr;
 };
