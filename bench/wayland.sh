@@ -10,7 +10,10 @@
 #   - CPU: the scheduler's count for every thread of the program, from its
 #     clock's first beats to a second before the recording ends (start-up
 #     left out), as a share of a core;
-#   - peak resident memory (VmHWM) at the recording's end.
+#   - peak resident memory (VmHWM) at the recording's end;
+#   - wake-ups a beat: every thread's context switches over the same span,
+#     as information (on Wayland Qt's client reads the compositor's socket
+#     on threads of its own, and each message wakes them).
 #
 # Each figure is min / median / max of the rounds; a budget is met only if
 # every round meets it. The compositor's own CPU is printed as information.
@@ -55,6 +58,7 @@ mutter_pid=""
 for p in $(pgrep -f -- "--wayland-display=$socket"); do [ "$(cat "/proc/$p/comm")" = mutter ] && mutter_pid=$p; done
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
 peak_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
 beats=$(grep -c '^tick$' "$recording")
@@ -74,8 +78,10 @@ for r in $(seq "$rounds"); do
     # second before the recording's end.
     sleep 3
     t0=$(date +%s%N) a0=$(cpu_ns $x11) b0=$(cpu_ns $wl) c0=$(cpu_ns $twin) m0=$(cpu_ns "$mutter_pid")
+    wa0=$(switches $x11) wb0=$(switches $wl)
     sleep $((play_s - 4))
     t1=$(date +%s%N) a1=$(cpu_ns $x11) b1=$(cpu_ns $wl) c1=$(cpu_ns $twin) m1=$(cpu_ns "$mutter_pid")
+    wa1=$(switches $x11) wb1=$(switches $wl)
     pa=$(peak_kb $x11) pb=$(peak_kb $wl) pc=$(peak_kb $twin)
     for p in $x11 $wl $twin; do
         kill -0 "$p" 2>/dev/null || { echo "a game ended early; its errors:" >&2; cat "$work"/*.err >&2; exit 1; }
@@ -83,9 +89,10 @@ for r in $(seq "$rounds"); do
     kill $x11 $wl $twin 2>/dev/null
     wait $x11 $wl $twin 2>/dev/null
     awk -v t=$((t1 - t0)) -v a=$((a1 - a0)) -v b=$((b1 - b0)) -v c=$((c1 - c0)) -v m=$((m1 - m0)) \
-        -v pa="$pa" -v pb="$pb" -v pc="$pc" 'BEGIN {
-        printf "%.3f %.3f %.3f %.3f %.3f %d %d %d %.3f %.3f %.1f\n", 100 * a / t, 100 * b / t, 100 * c / t,
-            b / a, c / a, pa, pb, pc, pb / pa, pc / pa, 100 * m / t }' >>"$work/rounds.txt"
+        -v pa="$pa" -v pb="$pb" -v pc="$pc" -v wa=$((wa1 - wa0)) -v wb=$((wb1 - wb0)) 'BEGIN {
+        beats = t * 64 / 1e9
+        printf "%.3f %.3f %.3f %.3f %.3f %d %d %d %.3f %.3f %.1f %.2f %.2f\n", 100 * a / t, 100 * b / t, 100 * c / t,
+            b / a, c / a, pa, pb, pc, pb / pa, pc / pa, 100 * m / t, wa / beats, wb / beats }' >>"$work/rounds.txt"
     echo "round $r of $rounds: $(tail -n 1 "$work/rounds.txt")"
     sleep 1
 done
@@ -110,3 +117,5 @@ figure 7 "peak resident memory, Wayland" kB
 figure 9 "peak resident memory, Wayland / X11" "x" "$budget"
 figure 10 "peak resident memory, X11 again / X11 (the control)" "x"
 figure 11 "CPU, the compositor meanwhile (information)" "% of a core"
+figure 12 "wake-ups a beat, X11 (information)" ""
+figure 13 "wake-ups a beat, Wayland (information)" ""
