@@ -46,16 +46,20 @@ xvfb x11
 xvfb twin
 xvfb nest
 socket=zorblat-bench-$$
+# mutter's own session bus (the games keep the caller's), ended by its id
+# as the rest: under dbus-run-session, ending the runner left the bus
+# behind after every run.
+{ read -r bus_address && read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+pids+=("$bus_pid")
 (
-    export DISPLAY=":$(cat "$work/nest.display")" XDG_RUNTIME_DIR="$work/runtime"
-    exec dbus-run-session -- env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --no-x11 \
+    export DISPLAY=":$(cat "$work/nest.display")" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="$bus_address"
+    exec env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --no-x11 \
         --wayland-display="$socket" --sm-disable
 ) >"$work/mutter.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 200); do [ -S "$work/runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$work/runtime/$socket" ] || { echo "mutter did not start: $(head -c 2000 "$work/mutter.log")" >&2; exit 1; }
-mutter_pid=""
-for p in $(pgrep -f -- "--wayland-display=$socket"); do [ "$(cat "/proc/$p/comm")" = mutter ] && mutter_pid=$p; done
+mutter_pid=${pids[-1]}
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
