@@ -21,11 +21,19 @@ constexpr int margin_px = 2;
 
 }  // namespace
 
+int glyph_tiles::look_of(QPoint at64) {
+    // Qt's font engine renders a glyph at four places a pixel across (its
+    // sub-pixel positions); the raster engine rounds the place down.
+    const int quarter = ((at64.x() & 63) + 1) >> 4;
+    const int lower = (at64.y() & 63) >= 32 ? 1 : 0;
+    return quarter << 1 | lower;
+}
+
+QPoint glyph_tiles::in_64ths(QPointF at) { return {static_cast<int>(at.x() * 64), static_cast<int>(at.y() * 64)}; }
+
 std::uint64_t glyph_tiles::key_of(quint32 index, QPoint at64) {
-    // The whole pixels only move a glyph; its look is its 64ths of a pixel.
-    const auto x = static_cast<std::uint64_t>(at64.x() & 63);
-    const auto y = static_cast<std::uint64_t>(at64.y() & 63);
-    return (std::uint64_t{index} << 12) | (x << 6) | y;
+    // The whole pixels only move a glyph; a tile is made for each look.
+    return (std::uint64_t{index} << 4) | static_cast<std::uint64_t>(look_of(at64));
 }
 
 void glyph_tiles::use_colours(QRgb pen, QRgb back) {
@@ -154,29 +162,28 @@ bool glyph_tiles::copy_whole(const raster_frame& frame, const tile& t, QPoint to
 }
 
 glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) {
-    // Onto transparent pixels above, onto the background below, with a margin round the reach.
+    // Onto transparent pixels, with a margin round the reach.
     const QRect area = reach.adjusted(-margin_px, -margin_px, margin_px, margin_px);
     const int w = area.width();
     const int h = area.height();
     // One picture and painter for every tile, grown to the largest glyph met:
     // a painter's set-up costs more than the glyph it draws.
-    if (scratch_.width() < w || scratch_.height() < 2 * h) {
+    if (scratch_.width() < w || scratch_.height() < h) {
         scratch_painter_.reset();
-        scratch_ = QImage(std::max(w, scratch_.width()), std::max(2 * h, scratch_.height()),
-                          QImage::Format_ARGB32_Premultiplied);
+        scratch_ =
+            QImage(std::max(w, scratch_.width()), std::max(h, scratch_.height()), QImage::Format_ARGB32_Premultiplied);
         scratch_painter_ = std::make_unique<QPainter>(&scratch_);
     }
     uchar* const bits = scratch_.bits();
     const qsizetype stride = scratch_.bytesPerLine();
     for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, QRgb{0});
-    for (int y = h; y < 2 * h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, back_);
     {
-        // One run, the glyph twice, in the text's own opaque colour: onto
-        // transparent pixels any coverage at all leaves some alpha.
+        // In the text's own opaque colour: onto transparent pixels any
+        // coverage at all leaves some alpha.
         QGlyphRun run;
         run.setRawFont(font);
-        run.setGlyphIndexes({index, index});
-        run.setPositions({QPointF(0, 0), QPointF(0, h)});
+        run.setGlyphIndexes({index});
+        run.setPositions({QPointF(0, 0)});
         scratch_painter_->setPen(QColor::fromRgba(pen_));
         // Exact: 64ths of a pixel less whole pixels.
         scratch_painter_->drawGlyphRun(QPointF(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top()), run);
@@ -202,21 +209,21 @@ glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint 
         t.state = tile::not_exact;
         return t;
     }
-    t.pixels.reserve(static_cast<std::size_t>(covered.width() * covered.height()));
+    std::size_t pixels = 0;
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
         const QRgb* cover = row_of(y);
-        const QRgb* blended = row_of(y + h);
         for (int x = covered.left(); x <= covered.right();) {
             if (qAlpha(cover[x]) == 0) {
                 ++x;
                 continue;
             }
-            span s{y - covered.top(), x - covered.left(), 0, t.pixels.size()};
-            for (; x <= covered.right() && qAlpha(cover[x]) != 0; ++x) t.pixels.push_back(blended[x]);
+            span s{y - covered.top(), x - covered.left(), 0, pixels};
+            for (; x <= covered.right() && qAlpha(cover[x]) != 0; ++x) ++pixels;
             s.right = x - covered.left();
             t.spans.push_back(s);
         }
     }
+    t.pixels.resize(pixels);
     t.box = covered.translated(area.topLeft() - QPoint(at64.x() >> 6, at64.y() >> 6));
     return t;
 }
@@ -252,11 +259,14 @@ bool glyph_tiles::begin_learning(const raster_frame& frame, const QRegion& clip,
 
 void glyph_tiles::finish_learning(const raster_frame& frame) {
     tile& t = tiles_[learning_key_];
-    // What the painter should have left: the reach as it was, with the tile over it.
+    // What the painter drew where the glyph covers is the tile; the rest of
+    // the reach must be as it was.
     const QRect& reach = learning_reach_;
     const int w = reach.width();
     each_run(t, learning_origin_, reach, [&](int y, int from, int to, const QRgb* pixels) {
-        std::copy(pixels, pixels + (to - from), before_.begin() + (y - reach.top()) * w + (from - reach.left()));
+        const QRgb* drawn = frame.row(y) + from;
+        std::copy(drawn, drawn + (to - from), t.pixels.begin() + (pixels - t.pixels.data()));
+        std::copy(drawn, drawn + (to - from), before_.begin() + (y - reach.top()) * w + (from - reach.left()));
         return true;
     });
     bool same = true;

@@ -298,8 +298,8 @@ void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::opti
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
         if (!frame) continue;
-        // As the painter places it: the run's place plus the glyph's, in 64ths of a pixel.
-        const QPoint at64(qRound((first.x() + lefts_[k]) * 64), qRound((y() + ascent_) * 64));
+        // As the painter places it: the run's place plus the glyph's.
+        const QPoint at64 = glyph_tiles::in_64ths(QPointF(first.x() + lefts_[k], y() + ascent_));
         if (tiles_->copy(*frame, exposed, g.index, at64)) {
             glyph_indexes_.clear();
             glyph_places_.clear();
