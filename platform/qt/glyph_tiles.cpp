@@ -44,24 +44,29 @@ void glyph_tiles::use_colours(QRgb pen, QRgb back) {
 }
 
 void glyph_tiles::warm(const QRawFont& font, QStringView characters, qreal scale) {
-    if (std::exchange(warmed_, true) || !font.isValid()) return;
-    QList<quint32> indexes(characters.size());
-    int count = static_cast<int>(characters.size());
-    if (!font.glyphIndexesForChars(characters.data(), count, indexes.data(), &count)) return;
+    if (!font.isValid()) return;
+    QString fresh;
+    for (const QChar ch : characters) {
+        if (!warmed_.contains(ch) && !fresh.contains(ch)) fresh.append(ch);
+    }
+    if (fresh.isEmpty()) return;
+    warmed_.append(fresh);
+    QList<quint32> indexes(fresh.size());
+    int count = static_cast<int>(fresh.size());
+    if (!font.glyphIndexesForChars(fresh.data(), count, indexes.data(), &count)) return;
     // Qt's quarter: the 64ths of a pixel, plus one, floored to a quarter.
     constexpr int quarters = 4;
-    const qreal cell = std::ceil(font.averageCharWidth()) + 2 * margin_px;
-    const qreal line = std::ceil(font.ascent() + font.descent());
     QList<quint32> glyphs;
     QList<QPointF> places;
     for (int q = 0; q < quarters; ++q) {
         for (int k = 0; k < count; ++k) {
             glyphs.append(indexes[k]);
-            places.append(QPointF(k * cell + q / qreal{quarters}, q * line + font.ascent()));
+            places.append(QPointF(q / qreal{quarters}, font.ascent()));
         }
     }
-    QImage picture(QSize(static_cast<int>(count * cell), static_cast<int>(quarters * line)) * scale,
-                   QImage::Format_ARGB32_Premultiplied);
+    // The font engine renders every glyph drawn, even where none of its
+    // pixels lands in the picture: a pixel's picture blends next to nothing.
+    QImage picture(QSize(1, 1) * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

@@ -33,6 +33,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QRgb>
+#include <QString>
 #include <QStringView>
 
 #include "platform/qt/raster_frame.h"
@@ -44,11 +45,12 @@ public:
     // The text's colour and the background: a change forgets every tile.
     void use_colours(QRgb pen, QRgb back);
 
-    // Once, before play: the glyphs of `characters` in `font` drawn at each
-    // of the quarter pixels Qt places a glyph at, on a screen of `scale`.
-    // Qt's font engine keeps each glyph it has rendered at each quarter, and
-    // renders it (FreeType) the first time it is drawn there: without this,
-    // a digit's first step to a new place would pay it in play.
+    // Before play: the glyphs of `characters` in `font` drawn at each of the
+    // quarter pixels Qt places a glyph at, on a screen of `scale`, each
+    // character once for the tiles' life. Qt's font engine keeps each glyph
+    // it has rendered at each quarter, and renders it (FreeType) the first
+    // time it is drawn there: without this, a digit's first step to a new
+    // place would pay it in play.
     void warm(const QRawFont& font, QStringView characters, qreal scale);
 
     // Glyph `index` with its origin at `at64` (the widget's pixels, in 64ths
@@ -110,7 +112,7 @@ private:
     QRect learning_reach_;
     std::vector<QRgb> before_;
     QImage scratch_;  // where a tile's coverage is found, before the painter that paints it
-    bool warmed_ = false;
+    QString warmed_;  // the characters warm() has drawn
     std::unique_ptr<QPainter> scratch_painter_;
 };
 

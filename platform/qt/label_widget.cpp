@@ -210,6 +210,22 @@ QString label_widget::shown_for(const std::string& caption) const {
     return QString::fromStdString(words ? platform::translated("label", caption) : caption);
 }
 
+namespace {
+// The characters a label's numbers are written with, which change in play:
+// a position "x,y", the hit points, the captures "n/3". Words stay as they
+// were first drawn.
+QStringView changing_characters(label_role role) {
+    switch (role) {
+        case label_role::position: return u"0123456789-,";
+        case label_role::hit_points: return u"0123456789-";
+        case label_role::captured: return u"0123456789-/";
+        case label_role::text:
+        case label_role::heading: break;
+    }
+    return {};
+}
+}  // namespace
+
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;
     drawn_on_ = parentWidget();
@@ -217,8 +233,7 @@ bool label_widget::hand_drawing_to_parent() {
     // own repaints would only make every frame's paint walk visit it.
     if (drawn_by_parent_) {
         setUpdatesEnabled(false);
-        // The characters a number is written with, which change in play.
-        tiles_->warm(raw_font_, u"0123456789,-/", devicePixelRatioF());
+        tiles_->warm(raw_font_, changing_characters(design_.role), devicePixelRatioF());
     }
     return drawn_by_parent_;
 }
