@@ -233,6 +233,8 @@ bool label_widget::hand_drawing_to_parent() {
     // own repaints would only make every frame's paint walk visit it.
     if (drawn_by_parent_) {
         setUpdatesEnabled(false);
+        // QLabel never lays its text out: no need to look for markup in it at every change.
+        setTextFormat(Qt::PlainText);
         tiles_->warm(raw_font_, changing_characters(design_.role), devicePixelRatioF());
     }
     return drawn_by_parent_;
@@ -301,14 +303,30 @@ void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::opti
     // On a scaled screen a glyph is drawn from an outline hinted at the
     // larger size, which may reach half a pixel past the ink measured here.
     const int margin = !frame && painter.get().device() && painter.get().device()->devicePixelRatio() > 1 ? 1 : 0;
-    const QRect bounds = exposed.boundingRect().adjusted(-margin, -margin, margin, margin);
+    // The exposed rectangles that meet the label, nearly always one or two,
+    // found once: each character is tried against them by hand, where the
+    // region's own test is a call that walks all of a frame's rectangles.
+    constexpr int most_near = 8;
+    QRect near[most_near];
+    int near_count = 0;
+    const QRect area = drawn_area().adjusted(-margin, -margin, margin, margin);
+    const auto meet = [](const QRect& a, const QRect& b) {
+        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
+    };
+    for (const QRect& r : exposed) {
+        if (!meet(r, area)) continue;
+        if (near_count == most_near) {
+            near_count = -1;  // too many: the region's test
+            break;
+        }
+        near[near_count++] = r.adjusted(-margin, -margin, margin, margin);
+    }
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
-        // The bounds first: the region's own test is a call, and most characters lie outside.
-        if (ink.left() > bounds.right() || ink.right() < bounds.left() || ink.top() > bounds.bottom() ||
-            ink.bottom() < bounds.top() || !exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))) {
-            continue;
-        }
+        const bool drawn = near_count < 0
+                               ? exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))
+                               : std::any_of(near, near + near_count, [&](const QRect& r) { return meet(r, ink); });
+        if (!drawn) continue;
         const glyph& g = glyph_for(shown[k]);
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
