@@ -213,18 +213,11 @@ void drawing_surface::copy_rows(const raster_frame& into, const QRegion& exposed
     }
 }
 
-// A block is black: filled straight into the frame where it meets the exposed region.
-void drawing_surface::fill_block(const raster_frame& into, const QRegion& exposed, const QRect& block) const {
-    const QRect inside = into.area.intersected(block);
-    for (const QRect& part : exposed) {
-        const QRect r = part.intersected(inside);
-        for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(into.row(y) + r.left(), r.width(), qRgb(0, 0, 0));
-    }
-}
-
-// A frame that shows only the drawing, blocks and the labels' copied glyphs
-// begins no painter: only a sprite's picture, a glyph blended anew or a
+// A frame that shows only the drawing and the labels' copied glyphs begins
+// no painter: only a block, a sprite's picture, a glyph blended anew or a
 // frame of other pixels than the surface's (a scaled screen) asks for one.
+// (A block filled into the frame by hand saved a third of a percent of a
+// beat: the painter's fill is the one way blocks are drawn.)
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
     const QRegion& exposed = event->region();
@@ -254,11 +247,7 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
             if (meets(area) && !each.sprite->picture().isNull())
                 painter.get().drawPixmap(area.topLeft(), each.sprite->shown_picture(high_contrast_));
         } else if (meets(each.block)) {
-            if (painter.frame()) {
-                fill_block(*painter.frame(), exposed, each.block);
-            } else {
-                painter.get().fillRect(each.block, Qt::black);
-            }
+            painter.get().fillRect(each.block, Qt::black);
         }
     }
     // The labels are children: their text goes over everything the surface draws.

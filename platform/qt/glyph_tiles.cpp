@@ -124,7 +124,6 @@ bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 i
         if (count == most_parts) return false;  // a clip in many pieces: the painter's
         parts[count++] = QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    if (count == 1 && parts[0] == whole) return copy_whole(frame, t, whole.topLeft());
     // A look at every pixel first, then the copy: a glyph is copied whole or not at all.
     for (std::size_t i = 0; i < count; ++i) {
         const bool plain = each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
@@ -138,30 +137,6 @@ bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 i
             std::copy(pixels, pixels + (to - from), frame.row(y) + from);  // a few pixels: no call
             return true;
         });
-    }
-    return true;
-}
-
-// The whole glyph, as nearly every copy is: each run looked at and copied
-// in one pass, and if a run finds a pixel that is not the background, the
-// runs copied before it are put back to the background they were.
-bool glyph_tiles::copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const {
-    uchar* const first_row = frame.bits + (top_left.y() + frame.shift.y()) * frame.stride;
-    const int left = top_left.x() + frame.shift.x();
-    const auto run_at = [&](const span& s) {
-        return reinterpret_cast<QRgb*>(first_row + s.row * frame.stride) + left + s.left;
-    };
-    for (std::size_t j = 0; j < t.spans.size(); ++j) {
-        const span& s = t.spans[j];
-        QRgb* const to = run_at(s);
-        const int n = s.right - s.left;
-        for (int i = 0; i < n; ++i) {
-            if (to[i] == back_) continue;
-            for (std::size_t k = 0; k < j; ++k)
-                std::fill_n(run_at(t.spans[k]), t.spans[k].right - t.spans[k].left, back_);
-            return false;
-        }
-        std::copy_n(t.pixels.data() + s.first_pixel, n, to);
     }
     return true;
 }

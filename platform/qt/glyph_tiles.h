@@ -94,7 +94,6 @@ private:
         std::vector<QRgb> pixels;
     };
     static std::uint64_t key_of(quint32 index, QPoint at64);
-    bool copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const;
     // The glyph drawn alone, at the same 64ths of a pixel.
     // The pixels it covers (its spans); its pixels are learnt from the painter.
     tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach);
