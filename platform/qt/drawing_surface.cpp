@@ -234,12 +234,26 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
     }
     // What lies outside the exposed region is passed over. The region's
     // bounds are tried first, by hand: most of the blocks and labels lie far
-    // from a frame's few small rectangles, and the region's own test is a
-    // call.
+    // from a frame's few small rectangles. Then, where the region is of a
+    // few rectangles, each of them by hand; the region's own test is a call.
     const QRect bounds = exposed.boundingRect();
+    constexpr int most_parts = 8;
+    QRect parts[most_parts];
+    int part_count = 0;
+    for (const QRect& part : exposed) {
+        if (part_count == most_parts) {
+            part_count = -1;
+            break;
+        }
+        parts[part_count++] = part;
+    }
+    const auto overlap = [](const QRect& a, const QRect& b) {
+        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
+    };
     const auto meets = [&](const QRect& r) {
-        return r.left() <= bounds.right() && r.right() >= bounds.left() && r.top() <= bounds.bottom() &&
-               r.bottom() >= bounds.top() && exposed.intersects(r);
+        if (!overlap(r, bounds)) return false;
+        if (part_count < 0) return exposed.intersects(r);
+        return std::any_of(parts, parts + part_count, [&](const QRect& part) { return overlap(r, part); });
     };
     for (const item& each : items_) {
         if (each.sprite) {
