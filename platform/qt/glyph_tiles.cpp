@@ -124,21 +124,37 @@ bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 i
         if (count == most_parts) return false;  // a clip in many pieces: the painter's
         parts[count++] = QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    // A look at every pixel first, then the copy: a glyph is copied whole or not at all.
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool plain = each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
-            const QRgb* row = frame.row(y);
-            return std::all_of(row + from, row + to, [&](QRgb p) { return p == back_; });
-        });
-        if (!plain) return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each run looked at and copied in one pass. A pixel that is not the
+    // background ends the copy, and what was copied before it is put back to
+    // the background it showed: a glyph is copied whole or not at all.
+    std::size_t failed = count;  // the part where a pixel was not the background
+    int failed_y = 0;
+    int failed_from = 0;
+    for (std::size_t i = 0; i < count && failed == count; ++i) {
         each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb* pixels) {
-            std::copy(pixels, pixels + (to - from), frame.row(y) + from);  // a few pixels: no call
+            QRgb* const row = frame.row(y);
+            for (int x = from; x < to; ++x) {
+                if (row[x] != back_) {
+                    std::fill(row + from, row + x, back_);
+                    failed = i;
+                    failed_y = y;
+                    failed_from = from;
+                    return false;
+                }
+                row[x] = pixels[x - from];
+            }
             return true;
         });
     }
-    return true;
+    if (failed == count) return true;
+    for (std::size_t i = 0; i <= failed; ++i) {
+        each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
+            if (i == failed && y == failed_y && from == failed_from) return false;
+            std::fill(frame.row(y) + from, frame.row(y) + to, back_);
+            return true;
+        });
+    }
+    return false;
 }
 
 glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) {

@@ -37,12 +37,13 @@ protected:
         return image;
     }
     // The glyph as the label has the painter draw it, at `at` (pixels).
-    void paint(QImage& image, quint32 index, QPointF at) const {
+    void paint(QImage& image, quint32 index, QPointF at, const QRegion& clip = {}) const {
         QGlyphRun run;
         run.setRawFont(font_);
         run.setGlyphIndexes({index});
         run.setPositions({QPointF(0, 0)});
         QPainter painter(&image);
+        if (!clip.isEmpty()) painter.setClipRegion(clip);
         painter.setPen(QColor::fromRgba(GetParam().pen));
         painter.drawGlyphRun(at, run);
     }
@@ -122,6 +123,49 @@ TEST_P(glyph_tile_places, take_a_place_between_64ths_as_the_painter_does) {
                 EXPECT_EQ(shown, expected) << "at " << at.x() << ", " << at.y();
             }
         }
+    }
+}
+
+// A tile is copied only where every pixel the glyph covers shows the
+// background, whole or not at all: with any one pixel of its reach of
+// another colour, the copy is what the painter draws, or the frame is left
+// as it was, under a clip of one rectangle and one of two that cuts it.
+TEST_P(glyph_tile_places, copy_whole_or_leave_the_frame_as_it_was) {
+    const QChar ch = u'8';
+    quint32 index = 0;
+    int count = 1;
+    ASSERT_TRUE(font_.glyphIndexesForChars(&ch, 1, &index, &count));
+    glyph_tiles tiles;
+    tiles.use_colours(GetParam().pen, GetParam().back);
+    const QPointF at(6 + 5 / 64.0, 4 + font_.ascent() + 40 / 64.0);
+    QImage learnt = plain();
+    ASSERT_TRUE(draw(tiles, learnt, index, at));
+    const QRect reach = this->reach(index, at);
+    QRegion cut(QRect(0, 0, reach.center().x(), 24));
+    cut += QRect(reach.center().x(), 0, 24, reach.center().y());
+    for (const QRegion& clip : {QRegion(plain().rect()), cut}) {
+        int copied = 0;
+        int refused = 0;
+        for (int y = reach.top(); y <= reach.bottom(); ++y) {
+            for (int x = reach.left(); x <= reach.right(); ++x) {
+                QImage frame = plain();
+                frame.setPixel(x, y, qRgb(200, 30, 30));
+                QImage shown = frame.copy();
+                const auto into = platform::qt::raster_frame_of(&shown, QPoint());
+                ASSERT_TRUE(into);
+                if (tiles.copy(*into, clip, index, glyph_tiles::in_64ths(at))) {
+                    ++copied;
+                    QImage expected = frame.copy();
+                    paint(expected, index, at, clip);
+                    EXPECT_EQ(shown, expected) << "copied over a pixel at " << x << ", " << y;
+                } else {
+                    ++refused;
+                    EXPECT_EQ(shown, frame) << "refused over a pixel at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(copied, 0);
+        EXPECT_GT(refused, 0);
     }
 }
 
