@@ -23,7 +23,9 @@ constexpr int margin_px = 2;
 
 int glyph_tiles::look_of(QPoint at64) {
     // Qt's font engine renders a glyph at four places a pixel across (its
-    // sub-pixel positions); the raster engine rounds the place down.
+    // sub-pixel positions, and the last 64th of a pixel a fifth); the raster
+    // engine sets it at the whole pixel left of its place and at the nearest
+    // whole pixel down.
     const int quarter = ((at64.x() & 63) + 1) >> 4;
     const int lower = (at64.y() & 63) >= 32 ? 1 : 0;
     return quarter << 1 | lower;
