@@ -50,7 +50,6 @@ void arena_sprite::load_picture(const std::string& path) {
 void arena_sprite::show_picture(const QPixmap& picture) {
     if (picture.cacheKey() == picture_.cacheKey()) return;  // the same picture: nothing to repaint
     picture_ = picture;
-    contrast_picture_ = files_.in_high_contrast(picture);
     width_ = to_twips(picture.width());
     height_ = to_twips(picture.height());
     if (area_.size() != picture.size()) {
@@ -58,6 +57,15 @@ void arena_sprite::show_picture(const QPixmap& picture) {
         area_.setSize(picture.size());
     }
     surface_.repaint_area(area_);
+}
+
+const QPixmap& arena_sprite::shown_picture(bool high_contrast) const {
+    if (!high_contrast) return picture_;
+    if (contrast_of_ != picture_.cacheKey()) {
+        contrast_picture_ = files_.in_high_contrast(picture_);
+        contrast_of_ = picture_.cacheKey();
+    }
+    return contrast_picture_;
 }
 
 }  // namespace platform::qt

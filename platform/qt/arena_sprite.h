@@ -28,7 +28,7 @@ public:
     void load_picture(const std::string& path) override;
     const QPixmap& picture() const { return picture_; }
     // The picture in the look the surface shows.
-    const QPixmap& shown_picture(bool high_contrast) const { return high_contrast ? contrast_picture_ : picture_; }
+    const QPixmap& shown_picture(bool high_contrast) const;
     // Where it is drawn, in the surface's pixels.
     QRect area() const { return area_; }
 
@@ -39,7 +39,10 @@ private:
     drawing_surface& surface_;
     picture_files& files_;
     QPixmap picture_;
-    QPixmap contrast_picture_;  // picture_ in the high-contrast look
+    // picture_ in the high-contrast look, made when that look first shows
+    // it: a player who never chooses the look never pays for it.
+    mutable QPixmap contrast_picture_;
+    mutable qint64 contrast_of_ = 0;  // the cacheKey of the picture it was made of
     float left_ = 0;
     float top_ = 0;
     float width_;  // the pictures' size, until a picture gives its own

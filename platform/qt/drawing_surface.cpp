@@ -213,18 +213,11 @@ void drawing_surface::copy_rows(const raster_frame& into, const QRegion& exposed
     }
 }
 
-// A block is black: filled straight into the frame where it meets the exposed region.
-void drawing_surface::fill_block(const raster_frame& into, const QRegion& exposed, const QRect& block) const {
-    const QRect inside = into.area.intersected(block);
-    for (const QRect& part : exposed) {
-        const QRect r = part.intersected(inside);
-        for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(into.row(y) + r.left(), r.width(), qRgb(0, 0, 0));
-    }
-}
-
-// A frame that shows only the drawing, blocks and the labels' copied glyphs
-// begins no painter: only a sprite's picture, a glyph blended anew or a
+// A frame that shows only the drawing and the labels' copied glyphs begins
+// no painter: only a block, a sprite's picture, a glyph blended anew or a
 // frame of other pixels than the surface's (a scaled screen) asks for one.
+// (A block filled into the frame by hand saved a third of a percent of a
+// beat: the painter's fill is the one way blocks are drawn.)
 void drawing_surface::paintEvent(QPaintEvent* event) {
     asked_count_ = 0;
     const QRegion& exposed = event->region();
@@ -241,12 +234,26 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
     }
     // What lies outside the exposed region is passed over. The region's
     // bounds are tried first, by hand: most of the blocks and labels lie far
-    // from a frame's few small rectangles, and the region's own test is a
-    // call.
+    // from a frame's few small rectangles. Then, where the region is of a
+    // few rectangles, each of them by hand; the region's own test is a call.
     const QRect bounds = exposed.boundingRect();
+    constexpr int most_parts = 8;
+    QRect parts[most_parts];
+    int part_count = 0;
+    for (const QRect& part : exposed) {
+        if (part_count == most_parts) {
+            part_count = -1;
+            break;
+        }
+        parts[part_count++] = part;
+    }
+    const auto overlap = [](const QRect& a, const QRect& b) {
+        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
+    };
     const auto meets = [&](const QRect& r) {
-        return r.left() <= bounds.right() && r.right() >= bounds.left() && r.top() <= bounds.bottom() &&
-               r.bottom() >= bounds.top() && exposed.intersects(r);
+        if (!overlap(r, bounds)) return false;
+        if (part_count < 0) return exposed.intersects(r);
+        return std::any_of(parts, parts + part_count, [&](const QRect& part) { return overlap(r, part); });
     };
     for (const item& each : items_) {
         if (each.sprite) {
@@ -254,11 +261,7 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
             if (meets(area) && !each.sprite->picture().isNull())
                 painter.get().drawPixmap(area.topLeft(), each.sprite->shown_picture(high_contrast_));
         } else if (meets(each.block)) {
-            if (painter.frame()) {
-                fill_block(*painter.frame(), exposed, each.block);
-            } else {
-                painter.get().fillRect(each.block, Qt::black);
-            }
+            painter.get().fillRect(each.block, Qt::black);
         }
     }
     // The labels are children: their text goes over everything the surface draws.

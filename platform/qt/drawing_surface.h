@@ -62,7 +62,6 @@ private:
     void ask(const QRect& r);
     std::optional<raster_frame> frame_being_painted() const;
     void copy_rows(const raster_frame& into, const QRegion& exposed) const;
-    void fill_block(const raster_frame& into, const QRegion& exposed, const QRect& block) const;
     void take_pixels_back();
     void put(int px, int py, QRgb pixel);
 

@@ -21,11 +21,21 @@ constexpr int margin_px = 2;
 
 }  // namespace
 
+int glyph_tiles::look_of(QPoint at64) {
+    // Qt's font engine renders a glyph at four places a pixel across (its
+    // sub-pixel positions, and the last 64th of a pixel a fifth); the raster
+    // engine sets it at the whole pixel left of its place and at the nearest
+    // whole pixel down.
+    const int quarter = ((at64.x() & 63) + 1) >> 4;
+    const int lower = (at64.y() & 63) >= 32 ? 1 : 0;
+    return quarter << 1 | lower;
+}
+
+QPoint glyph_tiles::in_64ths(QPointF at) { return {static_cast<int>(at.x() * 64), static_cast<int>(at.y() * 64)}; }
+
 std::uint64_t glyph_tiles::key_of(quint32 index, QPoint at64) {
-    // The whole pixels only move a glyph; its look is its 64ths of a pixel.
-    const auto x = static_cast<std::uint64_t>(at64.x() & 63);
-    const auto y = static_cast<std::uint64_t>(at64.y() & 63);
-    return (std::uint64_t{index} << 12) | (x << 6) | y;
+    // The whole pixels only move a glyph; a tile is made for each look.
+    return (std::uint64_t{index} << 4) | static_cast<std::uint64_t>(look_of(at64));
 }
 
 void glyph_tiles::use_colours(QRgb pen, QRgb back) {
@@ -36,24 +46,29 @@ void glyph_tiles::use_colours(QRgb pen, QRgb back) {
 }
 
 void glyph_tiles::warm(const QRawFont& font, QStringView characters, qreal scale) {
-    if (std::exchange(warmed_, true) || !font.isValid()) return;
-    QList<quint32> indexes(characters.size());
-    int count = static_cast<int>(characters.size());
-    if (!font.glyphIndexesForChars(characters.data(), count, indexes.data(), &count)) return;
+    if (!font.isValid()) return;
+    QString fresh;
+    for (const QChar ch : characters) {
+        if (!warmed_.contains(ch) && !fresh.contains(ch)) fresh.append(ch);
+    }
+    if (fresh.isEmpty()) return;
+    warmed_.append(fresh);
+    QList<quint32> indexes(fresh.size());
+    int count = static_cast<int>(fresh.size());
+    if (!font.glyphIndexesForChars(fresh.data(), count, indexes.data(), &count)) return;
     // Qt's quarter: the 64ths of a pixel, plus one, floored to a quarter.
     constexpr int quarters = 4;
-    const qreal cell = std::ceil(font.averageCharWidth()) + 2 * margin_px;
-    const qreal line = std::ceil(font.ascent() + font.descent());
     QList<quint32> glyphs;
     QList<QPointF> places;
     for (int q = 0; q < quarters; ++q) {
         for (int k = 0; k < count; ++k) {
             glyphs.append(indexes[k]);
-            places.append(QPointF(k * cell + q / qreal{quarters}, q * line + font.ascent()));
+            places.append(QPointF(q / qreal{quarters}, font.ascent()));
         }
     }
-    QImage picture(QSize(static_cast<int>(count * cell), static_cast<int>(quarters * line)) * scale,
-                   QImage::Format_ARGB32_Premultiplied);
+    // The font engine renders every glyph drawn, even where none of its
+    // pixels lands in the picture: a pixel's picture blends next to nothing.
+    QImage picture(QSize(1, 1) * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -111,72 +126,62 @@ bool glyph_tiles::copy(const raster_frame& frame, const QRegion& clip, quint32 i
         if (count == most_parts) return false;  // a clip in many pieces: the painter's
         parts[count++] = QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    if (count == 1 && parts[0] == whole) return copy_whole(frame, t, whole.topLeft());
-    // A look at every pixel first, then the copy: a glyph is copied whole or not at all.
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool plain = each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
-            const QRgb* row = frame.row(y);
-            return std::all_of(row + from, row + to, [&](QRgb p) { return p == back_; });
-        });
-        if (!plain) return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each run looked at and copied in one pass. A pixel that is not the
+    // background ends the copy, and what was copied before it is put back to
+    // the background it showed: a glyph is copied whole or not at all.
+    std::size_t failed = count;  // the part where a pixel was not the background
+    int failed_y = 0;
+    int failed_from = 0;
+    for (std::size_t i = 0; i < count && failed == count; ++i) {
         each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb* pixels) {
-            std::copy(pixels, pixels + (to - from), frame.row(y) + from);  // a few pixels: no call
+            QRgb* const row = frame.row(y);
+            for (int x = from; x < to; ++x) {
+                if (row[x] != back_) {
+                    std::fill(row + from, row + x, back_);
+                    failed = i;
+                    failed_y = y;
+                    failed_from = from;
+                    return false;
+                }
+                row[x] = pixels[x - from];
+            }
             return true;
         });
     }
-    return true;
-}
-
-// The whole glyph, as nearly every copy is: each run looked at and copied
-// in one pass, and if a run finds a pixel that is not the background, the
-// runs copied before it are put back to the background they were.
-bool glyph_tiles::copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const {
-    uchar* const first_row = frame.bits + (top_left.y() + frame.shift.y()) * frame.stride;
-    const int left = top_left.x() + frame.shift.x();
-    const auto run_at = [&](const span& s) {
-        return reinterpret_cast<QRgb*>(first_row + s.row * frame.stride) + left + s.left;
-    };
-    for (std::size_t j = 0; j < t.spans.size(); ++j) {
-        const span& s = t.spans[j];
-        QRgb* const to = run_at(s);
-        const int n = s.right - s.left;
-        for (int i = 0; i < n; ++i) {
-            if (to[i] == back_) continue;
-            for (std::size_t k = 0; k < j; ++k)
-                std::fill_n(run_at(t.spans[k]), t.spans[k].right - t.spans[k].left, back_);
-            return false;
-        }
-        std::copy_n(t.pixels.data() + s.first_pixel, n, to);
+    if (failed == count) return true;
+    for (std::size_t i = 0; i <= failed; ++i) {
+        each_run(t, origin, parts[i], [&](int y, int from, int to, const QRgb*) {
+            if (i == failed && y == failed_y && from == failed_from) return false;
+            std::fill(frame.row(y) + from, frame.row(y) + to, back_);
+            return true;
+        });
     }
-    return true;
+    return false;
 }
 
 glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach) {
-    // Onto transparent pixels above, onto the background below, with a margin round the reach.
+    // Onto transparent pixels, with a margin round the reach.
     const QRect area = reach.adjusted(-margin_px, -margin_px, margin_px, margin_px);
     const int w = area.width();
     const int h = area.height();
     // One picture and painter for every tile, grown to the largest glyph met:
     // a painter's set-up costs more than the glyph it draws.
-    if (scratch_.width() < w || scratch_.height() < 2 * h) {
+    if (scratch_.width() < w || scratch_.height() < h) {
         scratch_painter_.reset();
-        scratch_ = QImage(std::max(w, scratch_.width()), std::max(2 * h, scratch_.height()),
-                          QImage::Format_ARGB32_Premultiplied);
+        scratch_ =
+            QImage(std::max(w, scratch_.width()), std::max(h, scratch_.height()), QImage::Format_ARGB32_Premultiplied);
         scratch_painter_ = std::make_unique<QPainter>(&scratch_);
     }
     uchar* const bits = scratch_.bits();
     const qsizetype stride = scratch_.bytesPerLine();
     for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, QRgb{0});
-    for (int y = h; y < 2 * h; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), w, back_);
     {
-        // One run, the glyph twice, in the text's own opaque colour: onto
-        // transparent pixels any coverage at all leaves some alpha.
+        // In the text's own opaque colour: onto transparent pixels any
+        // coverage at all leaves some alpha.
         QGlyphRun run;
         run.setRawFont(font);
-        run.setGlyphIndexes({index, index});
-        run.setPositions({QPointF(0, 0), QPointF(0, h)});
+        run.setGlyphIndexes({index});
+        run.setPositions({QPointF(0, 0)});
         scratch_painter_->setPen(QColor::fromRgba(pen_));
         // Exact: 64ths of a pixel less whole pixels.
         scratch_painter_->drawGlyphRun(QPointF(at64.x() / 64.0 - area.left(), at64.y() / 64.0 - area.top()), run);
@@ -202,21 +207,21 @@ glyph_tiles::tile glyph_tiles::made(const QRawFont& font, quint32 index, QPoint 
         t.state = tile::not_exact;
         return t;
     }
-    t.pixels.reserve(static_cast<std::size_t>(covered.width() * covered.height()));
+    std::size_t pixels = 0;
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
         const QRgb* cover = row_of(y);
-        const QRgb* blended = row_of(y + h);
         for (int x = covered.left(); x <= covered.right();) {
             if (qAlpha(cover[x]) == 0) {
                 ++x;
                 continue;
             }
-            span s{y - covered.top(), x - covered.left(), 0, t.pixels.size()};
-            for (; x <= covered.right() && qAlpha(cover[x]) != 0; ++x) t.pixels.push_back(blended[x]);
+            span s{y - covered.top(), x - covered.left(), 0, pixels};
+            for (; x <= covered.right() && qAlpha(cover[x]) != 0; ++x) ++pixels;
             s.right = x - covered.left();
             t.spans.push_back(s);
         }
     }
+    t.pixels.resize(pixels);
     t.box = covered.translated(area.topLeft() - QPoint(at64.x() >> 6, at64.y() >> 6));
     return t;
 }
@@ -252,11 +257,14 @@ bool glyph_tiles::begin_learning(const raster_frame& frame, const QRegion& clip,
 
 void glyph_tiles::finish_learning(const raster_frame& frame) {
     tile& t = tiles_[learning_key_];
-    // What the painter should have left: the reach as it was, with the tile over it.
+    // What the painter drew where the glyph covers is the tile; the rest of
+    // the reach must be as it was.
     const QRect& reach = learning_reach_;
     const int w = reach.width();
     each_run(t, learning_origin_, reach, [&](int y, int from, int to, const QRgb* pixels) {
-        std::copy(pixels, pixels + (to - from), before_.begin() + (y - reach.top()) * w + (from - reach.left()));
+        const QRgb* drawn = frame.row(y) + from;
+        std::copy(drawn, drawn + (to - from), t.pixels.begin() + (pixels - t.pixels.data()));
+        std::copy(drawn, drawn + (to - from), before_.begin() + (y - reach.top()) * w + (from - reach.left()));
         return true;
     });
     bool same = true;

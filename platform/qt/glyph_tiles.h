@@ -6,14 +6,17 @@
 // dearer than a copy (docs/performance.md), and an enemy's position changes
 // a digit or two at every step.
 //
-// A glyph met at a new place is drawn alone into a picture of its own,
-// once onto the background and once onto transparent pixels (where any
-// coverage at all leaves some of the opaque pen's alpha: those are the
-// pixels it touches). The tile is used only once it has been seen to be
-// exact: the next time the painter blends that glyph with the background
-// under every pixel it covers, what the painter draws must be the tile
-// where it covers and leave every other pixel as it was, or the glyph is
-// left to the painter for good. A copy then writes only the pixels the glyph covers, and only
+// Qt's raster engine renders a glyph at a quarter of a pixel across and a
+// whole pixel down (look_of): one tile serves every place of the same look,
+// the whole pixels only moving it.
+//
+// A glyph met at a new look is drawn alone onto transparent pixels (where
+// any coverage at all leaves some of the opaque pen's alpha: those are the
+// pixels it touches). The tile is learnt from the next time the painter
+// blends that glyph with the background under every pixel it covers: what
+// the painter draws there is the tile, and it must leave every other pixel
+// of the glyph's reach as it was, or the glyph is left to the painter for
+// good. A copy then writes only the pixels the glyph covers, and only
 // where every one of them still shows the background; anywhere else (a
 // sprite under it, say) the painter blends the glyph as before.
 
@@ -25,10 +28,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRawFont>
 #include <QRect>
 #include <QRegion>
 #include <QRgb>
+#include <QString>
 #include <QStringView>
 
 #include "platform/qt/raster_frame.h"
@@ -40,11 +45,12 @@ public:
     // The text's colour and the background: a change forgets every tile.
     void use_colours(QRgb pen, QRgb back);
 
-    // Once, before play: the glyphs of `characters` in `font` drawn at each
-    // of the quarter pixels Qt places a glyph at, on a screen of `scale`.
-    // Qt's font engine keeps each glyph it has rendered at each quarter, and
-    // renders it (FreeType) the first time it is drawn there: without this,
-    // a digit's first step to a new place would pay it in play.
+    // Before play: the glyphs of `characters` in `font` drawn at each of the
+    // quarter pixels Qt places a glyph at, on a screen of `scale`, each
+    // character once for the tiles' life. Qt's font engine keeps each glyph
+    // it has rendered at each quarter, and renders it (FreeType) the first
+    // time it is drawn there: without this, a digit's first step to a new
+    // place would pay it in play.
     void warm(const QRawFont& font, QStringView characters, qreal scale);
 
     // Glyph `index` with its origin at `at64` (the widget's pixels, in 64ths
@@ -62,6 +68,17 @@ public:
                         QPoint at64, const QRect& reach);
     void finish_learning(const raster_frame& frame);
 
+    // What of a glyph's place, in 64ths of a pixel, changes the pixels Qt
+    // draws of it rather than only moving them: its quarter of a pixel
+    // across (0 to 4: the 64ths plus one, floored to a quarter, so that the
+    // last 64th of a pixel is a quarter of its own) and whether its 64ths
+    // down reach half a pixel: Qt places a glyph at the nearest whole pixel
+    // vertically, at the whole pixel left of it horizontally.
+    static int look_of(QPoint at64);
+    // A glyph's place (the widget's pixels) as Qt's painter takes it: in
+    // 64ths of a pixel, what lies beyond them cut off, not rounded.
+    static QPoint in_64ths(QPointF at);
+
 private:
     // A row's run of covered pixels, from the tile's own top left.
     struct span {
@@ -77,8 +94,8 @@ private:
         std::vector<QRgb> pixels;
     };
     static std::uint64_t key_of(quint32 index, QPoint at64);
-    bool copy_whole(const raster_frame& frame, const tile& t, QPoint top_left) const;
     // The glyph drawn alone, at the same 64ths of a pixel.
+    // The pixels it covers (its spans); its pixels are learnt from the painter.
     tile made(const QRawFont& font, quint32 index, QPoint at64, const QRect& reach);
     // Calls each(y, left, right, pixels) for each of the tile's runs of
     // covered pixels within `part` (the widget's), until it returns false.
@@ -93,8 +110,8 @@ private:
     QPoint learning_origin_;  // the glyph's whole-pixel origin, the widget's pixels
     QRect learning_reach_;
     std::vector<QRgb> before_;
-    QImage scratch_;  // where tiles are made, before the painter that paints it
-    bool warmed_ = false;
+    QImage scratch_;  // where a tile's coverage is found, before the painter that paints it
+    QString warmed_;  // the characters warm() has drawn
     std::unique_ptr<QPainter> scratch_painter_;
 };
 

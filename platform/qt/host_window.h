@@ -132,6 +132,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Nothing the window shows marks where the keyboard is: QWidget's own
+    // handlers would repaint the whole window, arena and menu bar, each time
+    // it takes the keyboard or loses it (as the window is first activated,
+    // as a box opens and closes).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     // Runs a window over the game (Keys, Bests) as the box runs: clock held, no game event.

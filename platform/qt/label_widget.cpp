@@ -210,6 +210,22 @@ QString label_widget::shown_for(const std::string& caption) const {
     return QString::fromStdString(words ? platform::translated("label", caption) : caption);
 }
 
+namespace {
+// The characters a label's numbers are written with, which change in play:
+// a position "x,y", the hit points, the captures "n/3". Words stay as they
+// were first drawn.
+QStringView changing_characters(label_role role) {
+    switch (role) {
+        case label_role::position: return u"0123456789-,";
+        case label_role::hit_points: return u"0123456789-";
+        case label_role::captured: return u"0123456789-/";
+        case label_role::text:
+        case label_role::heading: break;
+    }
+    return {};
+}
+}  // namespace
+
 bool label_widget::hand_drawing_to_parent() {
     drawn_by_parent_ = fixed_pitch_;
     drawn_on_ = parentWidget();
@@ -217,8 +233,9 @@ bool label_widget::hand_drawing_to_parent() {
     // own repaints would only make every frame's paint walk visit it.
     if (drawn_by_parent_) {
         setUpdatesEnabled(false);
-        // The characters a number is written with, which change in play.
-        tiles_->warm(raw_font_, u"0123456789,-/", devicePixelRatioF());
+        // QLabel never lays its text out: no need to look for markup in it at every change.
+        setTextFormat(Qt::PlainText);
+        tiles_->warm(raw_font_, changing_characters(design_.role), devicePixelRatioF());
     }
     return drawn_by_parent_;
 }
@@ -286,20 +303,36 @@ void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::opti
     // On a scaled screen a glyph is drawn from an outline hinted at the
     // larger size, which may reach half a pixel past the ink measured here.
     const int margin = !frame && painter.get().device() && painter.get().device()->devicePixelRatio() > 1 ? 1 : 0;
-    const QRect bounds = exposed.boundingRect().adjusted(-margin, -margin, margin, margin);
+    // The exposed rectangles that meet the label, nearly always one or two,
+    // found once: each character is tried against them by hand, where the
+    // region's own test is a call that walks all of a frame's rectangles.
+    constexpr int most_near = 8;
+    QRect near[most_near];
+    int near_count = 0;
+    const QRect area = drawn_area().adjusted(-margin, -margin, margin, margin);
+    const auto meet = [](const QRect& a, const QRect& b) {
+        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
+    };
+    for (const QRect& r : exposed) {
+        if (!meet(r, area)) continue;
+        if (near_count == most_near) {
+            near_count = -1;  // too many: the region's test
+            break;
+        }
+        near[near_count++] = r.adjusted(-margin, -margin, margin, margin);
+    }
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
-        // The bounds first: the region's own test is a call, and most characters lie outside.
-        if (ink.left() > bounds.right() || ink.right() < bounds.left() || ink.top() > bounds.bottom() ||
-            ink.bottom() < bounds.top() || !exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))) {
-            continue;
-        }
+        const bool drawn = near_count < 0
+                               ? exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))
+                               : std::any_of(near, near + near_count, [&](const QRect& r) { return meet(r, ink); });
+        if (!drawn) continue;
         const glyph& g = glyph_for(shown[k]);
         glyph_indexes_.append(g.index);
         glyph_places_.append(QPointF(lefts_[k], ascent_));
         if (!frame) continue;
-        // As the painter places it: the run's place plus the glyph's, in 64ths of a pixel.
-        const QPoint at64(qRound((first.x() + lefts_[k]) * 64), qRound((y() + ascent_) * 64));
+        // As the painter places it: the run's place plus the glyph's.
+        const QPoint at64 = glyph_tiles::in_64ths(QPointF(first.x() + lefts_[k], y() + ascent_));
         if (tiles_->copy(*frame, exposed, g.index, at64)) {
             glyph_indexes_.clear();
             glyph_places_.clear();
