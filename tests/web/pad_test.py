@@ -3,12 +3,14 @@
 # A game controller in the web page, through a stand-in for the browser's
 # Gamepad API (navigator.getGamepads, standard layout): the D-pad and the
 # left stick turn and step the player as the arrows do, A fires, B is nothing
-# in play; a held direction repeats; in the end-of-game box A answers Yes and
+# in play, Start pauses and goes on; a held direction repeats as a held key
+# does, as often as the page's reads of the pad let it; in the end-of-game box A answers Yes and
 # B No once its first half second is over. The recording the page saves holds
 # the keys the game received, and replays headless to the same boxes.
 #
 #   pad_test.py PAGE_DIR ZORBLAT_REPLAY
 
+import math
 import os
 import shutil
 import subprocess
@@ -56,6 +58,11 @@ def box_open():
     return js("return document.getElementById('box').open")
 
 
+def pause_ticked():
+    return js("""return [...document.querySelectorAll('.menu-item')].filter(e => e.textContent.includes('Pause'))
+                 .map(e => e.getAttribute('aria-checked'))[0]""") == 'true'
+
+
 def labels():
     return js("return [...document.querySelectorAll('#arena-labels .label')].map(e => (e.firstElementChild || e).textContent)")
 
@@ -66,12 +73,24 @@ try:
     # A controller connected: the page reads it only from then on.
     js("""window.testPad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
                              buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
-          navigator.getGamepads = () => [window.testPad, null, null, null];
+          // The page's reads of the pad, while a test asks for them: when, and
+          // whether the held button was down then.
+          window.padReads = null;
+          navigator.getGamepads = () => {
+            if (window.padReads) window.padReads.push([performance.now(), window.testPad.buttons[window.heldButton].pressed]);
+            return [window.testPad, null, null, null];
+          };
           window.dispatchEvent(new Event('gamepadconnected'));""")
     # A game of one hit point, soon lost by a player who stands still.
     ActionChains(driver).key_down(Keys.ALT).send_keys('g').key_up(Keys.ALT).send_keys(
         Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ENTER).perform()
     wait_for('a game of one hit point', lambda: labels()[4] == 'HitPoint:  1')
+    # Paused at once, so that the game cannot be lost under the controller's
+    # presses: its box would take them (a direction is nothing there, so a
+    # hold would stop repeating by the box's rule). A paused game still
+    # receives its keys, and the recording holds them.
+    tap(START)
+    wait_for('Start to pause the game', pause_ticked, 5)
     for b in (UP, RIGHT, LEFT, DOWN):
         tap(b)
     js('window.testPad.axes[0] = -0.9')  # the stick, pushed left
@@ -80,16 +99,16 @@ try:
     time.sleep(0.15)
     tap(A)
     tap(B)
-    # The page's frames while the direction is held: the page reads the pad
-    # once a frame, so a hold repeats only if frames come after its first 660 ms.
-    js("""window.heldFrames = [];
-          const count = (t) => { window.heldFrames.push(t); if (window.counting) requestAnimationFrame(count); };
-          window.counting = true; requestAnimationFrame(count);""")
-    button(RIGHT, True)  # held: the press, then a repeat every 40 ms from 660 ms
+    # A direction held 2 s by the page's own clock.
+    js("""window.heldButton = arguments[0]; window.padReads = []; window.testPad.buttons[arguments[0]].pressed = true;
+          setTimeout(() => { window.testPad.buttons[arguments[0]].pressed = false; window.heldDone = true; }, 2000);""",
+       RIGHT)
     time.sleep(2.0)
-    button(RIGHT, False)
-    frames = js("""window.counting = false;
-                   const f = window.heldFrames; return f.filter(t => t - f[0] > 700).length;""")
+    wait_for('the hold to end', lambda: js('return window.heldDone'), 30)
+    time.sleep(0.15)
+    reads = [t for t, held in js('const r = window.padReads; window.padReads = null; return r;') if held]
+    tap(START)  # the game goes on, to be lost by a player who stands still
+    wait_for('Start to let the game go on', lambda: not pause_ticked(), 5)
 
     # A pressed the moment the box opens, by the page's own clock (a loaded
     # machine's test sees the box later than the page opened it), and let go
@@ -128,20 +147,29 @@ try:
         lines = f.read().split('\n')
     played = [line for line in lines if line.startswith('key ') or line.startswith('click ')]
     played = played[played.index('click one') + 1:]  # after the keys that chose one hit point
-    expected = ['key 38', 'key 39', 'key 37', 'key 40', 'key 37', 'key 32']
-    rights = played[len(expected):]
+    expected = ['click pause', 'key 38', 'key 39', 'key 37', 'key 40', 'key 37', 'key 32']
+    rest = played[len(expected):]
+    rights = rest[:rest.index('click pause')] if 'click pause' in rest else []
     if played[:len(expected)] != expected or not rights or set(rights) != {'key 39'}:
         fail('the controller reached the game as %r' % played)
-    # 1 + 34 in two seconds held; a busy machine reads fewer frames (headless
-    # chromium under load read as few as 2 in one second), but a hold repeats.
-    # How often a hold repeats is the shared rule's (pad_keys, tested
-    # natively and with the desktop's virtual controller); here, that a held
-    # direction is the arrow and never more than the rule gives. Headless
-    # chromium under load left some holds unrepeated with frames to spare:
-    # said, not failed, until that is understood.
-    if len(rights) > 35 or not rights:
-        fail('a right held for 2 s gave %d presses over %d frames after the first 700 ms' % (len(rights), frames))
-    print('a right held for 2 s: %d presses, %d frames after the first 700 ms' % (len(rights), frames))
+    # The hold as the game's side saw it: its first read the press, a repeat
+    # due 660 ms on and every 40 ms after until its last read. A read gives
+    # one press at most and a late one does not catch up, so a gap of more
+    # than 40 ms between reads (a loaded machine's frames) may cost as many
+    # repeats as 40 ms periods it spans; the game's side counts whole
+    # milliseconds, one repeat either way.
+    if not reads:
+        fail('the page never read the held direction')
+    held_ms = reads[-1] - reads[0]
+    due = math.floor((held_ms - 660) / 40) + 1 if held_ms >= 660 else 0
+    gaps = [b - a for a, b in zip(reads, reads[1:]) if b > reads[0] + 660 and b - a > 40]
+    spared = sum(math.ceil(g / 40) for g in gaps)
+    repeats = len(rights) - 1
+    said = ('a right held %.0f ms over %d reads gave %d repeats, %d due, %d of them spared by %d late reads'
+            % (held_ms, len(reads), repeats, due, spared, len(gaps)))
+    if not due - spared - 1 <= repeats <= due + 1:
+        fail(said)
+    print(said)
     with open(path, 'rb') as script:
         trace = subprocess.run([replay], stdin=script, capture_output=True, check=True).stdout.decode()
     boxes = [line for line in trace.split('\n') if line.startswith('box ')]
