@@ -43,15 +43,25 @@ def js(script, *args):
     return driver.execute_script(script, *args)
 
 
-def button(index, pressed):
-    js('window.testPad.buttons[arguments[0]].pressed = arguments[1]', index, pressed)
+def hold(index, ms, late_ms=0):
+    """Button index held from the page's next read of the pad to its first
+    read ms later; late_ms: every fifth frame meanwhile comes that late."""
+    driver.execute_async_script("""const [b, ms, late, done] = arguments;
+        const button = window.testPad.buttons[b];
+        let frame = 0, held = true;
+        const slow = () => {
+          if (!held) return;
+          const from = performance.now();
+          if (late && ++frame % 5 == 0) while (performance.now() - from < late) {}
+          requestAnimationFrame(slow);
+        };
+        requestAnimationFrame(slow);
+        window.holdPad(() => { button.pressed = true; }, () => { button.pressed = false; held = false; done(); }, ms);""",
+                                index, ms, late_ms)
 
 
 def tap(index):
-    button(index, True)
-    time.sleep(0.15)
-    button(index, False)
-    time.sleep(0.15)
+    hold(index, 150)
 
 
 def box_open():
@@ -76,9 +86,27 @@ try:
           // The page's reads of the pad, while a test asks for them: when, and
           // whether the held button was down then.
           window.padReads = null;
+          window.padStep = null;
           navigator.getGamepads = () => {
-            if (window.padReads) window.padReads.push([performance.now(), window.testPad.buttons[window.heldButton].pressed]);
+            const now = performance.now();
+            if (window.padStep) window.padStep(now);
+            if (window.padReads) window.padReads.push([now, window.testPad.buttons[window.heldButton].pressed]);
             return [window.testPad, null, null, null];
+          };
+          // press() at the page's next read of the pad, release() at its
+          // first read ms later: how long the game's side sees a button held
+          // is the page's doing, however late the test's own process runs.
+          window.holdPad = (press, release, ms) => {
+            let from = null;
+            window.padStep = (now) => {
+              if (from === null) {
+                press();
+                from = now;
+              } else if (now - from >= ms) {
+                window.padStep = null;
+                release();
+              }
+            };
           };
           window.dispatchEvent(new Event('gamepadconnected'));""")
     # A game of one hit point, soon lost by a player who stands still.
@@ -93,33 +121,38 @@ try:
     wait_for('Start to pause the game', pause_ticked, 5)
     for b in (UP, RIGHT, LEFT, DOWN):
         tap(b)
-    js('window.testPad.axes[0] = -0.9')  # the stick, pushed left
-    time.sleep(0.15)
-    js('window.testPad.axes[0] = 0.1')  # back inside its dead zone
-    time.sleep(0.15)
+    # The stick, pushed left, then back inside its dead zone.
+    driver.execute_async_script("""const done = arguments[0], axes = window.testPad.axes;
+        window.holdPad(() => { axes[0] = -0.9; }, () => { axes[0] = 0.1; done(); }, 150);""")
     tap(A)
     tap(B)
-    # A direction held 2 s by the page's own clock.
-    js("""window.heldButton = arguments[0]; window.padReads = []; window.testPad.buttons[arguments[0]].pressed = true;
-          setTimeout(() => { window.testPad.buttons[arguments[0]].pressed = false; window.heldDone = true; }, 2000);""",
-       RIGHT)
-    time.sleep(2.0)
-    wait_for('the hold to end', lambda: js('return window.heldDone'), 30)
-    time.sleep(0.15)
-    reads = [t for t, held in js('const r = window.padReads; window.padReads = null; return r;') if held]
+    # Directions held 2 s by the page's reads, the second while every fifth
+    # frame comes 100 ms late, as a slow machine's do: what each hold gives is
+    # judged from those reads below.
+    holds = [(RIGHT, 'key 39', 0), (DOWN, 'key 40', 100)]
+    reads = []
+    for held, _, late_ms in holds:
+        js('window.heldButton = arguments[0]; window.padReads = [];', held)
+        hold(held, 2000, late_ms)
+        reads.append([t for t, down in js('const r = window.padReads; window.padReads = null; return r;') if down])
     tap(START)  # the game goes on, to be lost by a player who stands still
     wait_for('Start to let the game go on', lambda: not pause_ticked(), 5)
 
-    # A pressed the moment the box opens, by the page's own clock (a loaded
-    # machine's test sees the box later than the page opened it), and let go
-    # 150 ms on: within its first half second, so nothing.
-    js("""const box = document.getElementById('box');
-          new MutationObserver((changes, watching) => {
+    # At each box's opening by the page's own clock (a loaded machine's test
+    # sees the box later than the page opened it): in the first, A pressed at
+    # once and let go 150 ms on, within its first half second, so nothing; in
+    # the second, B held through the half second, whose repeats answer nothing.
+    js("""const [a, b] = arguments, box = document.getElementById('box');
+          let opened = 0;
+          window.bHeld = false;
+          new MutationObserver(() => {
             if (!box.open) return;
-            watching.disconnect();
-            window.testPad.buttons[arguments[0]].pressed = true;
-            setTimeout(() => { window.testPad.buttons[arguments[0]].pressed = false; }, 150);
-          }).observe(box, {attributes: true, attributeFilter: ['open']});""", A)
+            const button = window.testPad.buttons[++opened == 1 ? a : b];
+            window.holdPad(() => { button.pressed = true; }, () => {
+              button.pressed = false;
+              window.bHeld = opened == 2;
+            }, opened == 1 ? 150 : 1000);
+          }).observe(box, {attributes: true, attributeFilter: ['open']});""", A, B)
     wait_for('the end-of-game box', box_open, 120)
     time.sleep(0.3)
     if not box_open():
@@ -129,13 +162,11 @@ try:
     tap(A)
     wait_for('A to answer Yes', lambda: not box_open(), 5)
     wait_for('the second end-of-game box', box_open, 120)
-    button(B, True)  # held through the half second: its repeats answer nothing
-    time.sleep(1.0)
+    wait_for('B held a second', lambda: js('return window.bHeld'), 30)
     if not box_open():
         fail('B held from the first half second on answered the box')
-    button(B, False)
-    time.sleep(0.15)
-    tap(B)
+    # Pressed, B answers No: the program ends, and the page reads the pad no more.
+    js('window.testPad.buttons[arguments[0]].pressed = true', B)
     wait_for('B to answer No and end the game', lambda: js("return !document.getElementById('ended').hidden"), 5)
 
     before = set(os.listdir(downloads))
@@ -149,27 +180,35 @@ try:
     played = played[played.index('click one') + 1:]  # after the keys that chose one hit point
     expected = ['click pause', 'key 38', 'key 39', 'key 37', 'key 40', 'key 37', 'key 32']
     rest = played[len(expected):]
-    rights = rest[:rest.index('click pause')] if 'click pause' in rest else []
-    if played[:len(expected)] != expected or not rights or set(rights) != {'key 39'}:
+    rest = rest[:rest.index('click pause')] if 'click pause' in rest else []
+    presses = [[line for line in rest if line == key] for _, key, _ in holds]
+    if played[:len(expected)] != expected or rest != sum(presses, []) or not all(presses):
         fail('the controller reached the game as %r' % played)
-    # The hold as the game's side saw it: its first read the press, a repeat
-    # due 660 ms on and every 40 ms after until its last read. A read gives
-    # one press at most and a late one does not catch up, so a gap of more
-    # than 40 ms between reads (a loaded machine's frames) may cost as many
-    # repeats as 40 ms periods it spans; the game's side counts whole
-    # milliseconds, one repeat either way.
-    if not reads:
-        fail('the page never read the held direction')
-    held_ms = reads[-1] - reads[0]
-    due = math.floor((held_ms - 660) / 40) + 1 if held_ms >= 660 else 0
-    gaps = [b - a for a, b in zip(reads, reads[1:]) if b > reads[0] + 660 and b - a > 40]
-    spared = sum(math.ceil(g / 40) for g in gaps)
-    repeats = len(rights) - 1
-    said = ('a right held %.0f ms over %d reads gave %d repeats, %d due, %d of them spared by %d late reads'
-            % (held_ms, len(reads), repeats, due, spared, len(gaps)))
-    if not due - spared - 1 <= repeats <= due + 1:
-        fail(said)
-    print(said)
+    # A hold as the game's side saw it: its first read the press, a repeat
+    # due 660 ms on and every 40 ms after until its last read, never sooner.
+    # A read gives one press at most and a late one does not catch up: with
+    # reads at most 40 ms apart every one due comes, and a gap of more than
+    # 40 ms may cost as many as the 40 ms periods it spans; however late the
+    # reads, the first read 40 ms after a repeat repeats again, if none
+    # between did. The game's side counts whole milliseconds: one either way.
+    for (_, key, late_ms), seen, pressed in zip(holds, reads, presses):
+        if not seen:
+            fail('the page never read the held direction')
+        held_ms = seen[-1] - seen[0]
+        due = math.floor((held_ms - 660) / 40) + 1 if held_ms >= 660 else 0
+        gaps = [b - a for a, b in zip(seen, seen[1:]) if b > seen[0] + 660 and b - a > 40]
+        spared = sum(math.ceil(g / 40) for g in gaps)
+        chained, next_ms = 0, seen[0] + 660
+        for t in seen[1:]:
+            if t >= next_ms:
+                chained, next_ms = chained + 1, t + 40
+        least = max(due - spared, chained) - 1
+        repeats = len(pressed) - 1
+        said = ('%s held %.0f ms (every fifth frame %d ms late) over %d reads gave %d repeats, from %d to %d'
+                % (key, held_ms, late_ms, len(seen), repeats, least, due + 1))
+        if not least <= repeats <= due + 1:
+            fail(said)
+        print(said)
     with open(path, 'rb') as script:
         trace = subprocess.run([replay], stdin=script, capture_output=True, check=True).stdout.decode()
     boxes = [line for line in trace.split('\n') if line.startswith('box ')]
