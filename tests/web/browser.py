@@ -60,3 +60,22 @@ def chromium(work, window_size='900,700', language=None):
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver', log_output=os.path.join(work, 'driver.log')),
                             options=options)
+
+
+def downloaded(downloads, click, seconds=20):
+    """The names of the files a click's download left in downloads, once whole.
+
+    Chromium writes a download to NAME.crdownload and renames it once
+    whole: a file is taken only when no .crdownload is left and it has bytes."""
+    before = set(os.listdir(downloads))
+    click()
+
+    def whole():
+        names = os.listdir(downloads)
+        if any(name.endswith('.crdownload') for name in names):
+            return None
+        made = [name for name in names if name not in before]
+        if not made or not all(os.path.getsize(os.path.join(downloads, name)) for name in made):
+            return None
+        return made
+    return wait_for('the saved recording', whole, seconds)

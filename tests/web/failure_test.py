@@ -118,8 +118,8 @@ try:
     wait_for('the held-back game to start', lambda: js('return !!(window.Module && Module.firstFrameMs)'))
     if shown('loading') or shown('failed') or shown('missing'):
         fail('a game that started says %r' % [shown('loading'), shown('failed'), shown('missing')])
-    ActionChains(driver).click(driver.find_element(By.ID, 'save')).perform()
-    saved = wait_for('the saved recording', lambda: [f for f in os.listdir(downloads) if not f.endswith('.crdownload')])
+    saved = browser.downloaded(downloads,
+                               lambda: ActionChains(driver).click(driver.find_element(By.ID, 'save')).perform())
     with open(os.path.join(downloads, saved[0]), 'rb') as recording:
         head = recording.read(64)
     if saved != ['zorblat.recording'] or head.lstrip().startswith(b'<'):

@@ -117,10 +117,12 @@ def start_game():
 
 
 def save_recording(name):
-    before = set(os.listdir(downloads))
-    js("document.getElementById('save').click()")
-    made = wait_for('the saved recording',
-                    lambda: [f for f in os.listdir(downloads) if f not in before and not f.endswith('.crdownload')])
+    # An event's line is written as the next one begins (the random values
+    # its handler draws go before it): a save within the same beat as the
+    # last key would not have that key yet.
+    beats = js('return Module._zorblat_beats()')
+    wait_for('a beat to pass', lambda: js('return Module._zorblat_beats()') > beats, 5)
+    made = browser.downloaded(downloads, lambda: js("document.getElementById('save').click()"))
     path = os.path.join(work, name)
     os.rename(os.path.join(downloads, made[0]), path)
     with open(path) as f:

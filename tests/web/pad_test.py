@@ -169,10 +169,7 @@ try:
     js('window.testPad.buttons[arguments[0]].pressed = true', B)
     wait_for('B to answer No and end the game', lambda: js("return !document.getElementById('ended').hidden"), 5)
 
-    before = set(os.listdir(downloads))
-    driver.find_element(By.ID, 'save').click()
-    made = wait_for('the saved recording',
-                    lambda: [f for f in os.listdir(downloads) if f not in before and not f.endswith('.crdownload')])
+    made = browser.downloaded(downloads, lambda: driver.find_element(By.ID, 'save').click())
     path = os.path.join(downloads, made[0])
     with open(path) as f:
         lines = f.read().split('\n')

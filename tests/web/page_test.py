@@ -23,6 +23,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
 page_dir, replay, work = sys.argv[1], sys.argv[2], sys.argv[3]
 screenshot = sys.argv[4] if len(sys.argv) > 4 else None
 START = [' 512, 512', ' 3584, 3584', ' 512, 3584', ' 3584, 512']
@@ -104,10 +107,7 @@ def item(caption):
 
 
 def save_recording(name):
-    before = set(os.listdir(downloads))
-    driver.find_element(By.ID, 'save').click()
-    made = wait_for('the saved recording',
-                    lambda: [f for f in os.listdir(downloads) if f not in before and not f.endswith('.crdownload')])
+    made = browser.downloaded(downloads, lambda: driver.find_element(By.ID, 'save').click())
     path = os.path.join(work, name)
     os.rename(os.path.join(downloads, made[0]), path)
     return path

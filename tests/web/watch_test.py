@@ -149,8 +149,7 @@ try:
              .some(e => e.textContent.includes('Pause') && e.getAttribute('aria-checked') == 'true')"""))
     time.sleep(0.3)
     at_save = labels()
-    driver.find_element(By.ID, 'save').click()
-    saved = wait_for('the saved recording', lambda: [f for f in os.listdir(downloads) if not f.endswith('.crdownload')])
+    saved = browser.downloaded(downloads, lambda: driver.find_element(By.ID, 'save').click())
     played = os.path.join(work, 'played.recording')
     os.rename(os.path.join(downloads, saved[0]), played)
     if trace_labels(played) != at_save:
