@@ -422,28 +422,33 @@ mergeInto(LibraryManager.library, {
       if (page.ended) return;
       var period = page.beatMs;
       var now = performance.now();
-      if (now >= page.deadline && !page.box) {
-        page.call(function () { _zorblat_heartbeat(); });
-        var spent = performance.now() - now;
-        page.beatCost += spent;
-        page.beatCount += 1;
+      if (now >= page.deadline) {
+        if (!page.box) {
+          page.call(function () { _zorblat_heartbeat(); });
+          page.beatCost += performance.now() - now;
+          page.beatCount += 1;
+        }
+        // What changed is drawn in the beat's own task, held or not: a frame
+        // of its own each 1/60 s would be a second task a beat for the same
+        // pixels. A key's or a menu's change waits for the next beat, 1/64 s at most.
+        var drawn = performance.now();
+        _zorblat_paint();
+        page.paintCost += performance.now() - drawn;
       }
       // The next deadline a whole number of periods from the start after now: a late beat skips the ones it missed.
       page.deadline = (Math.floor(now / period) + 1) * period;
       setTimeout(page.beat, page.deadline - now);
     },
-    frame: function () {
+    // The screen's scale changed (a window moved to another screen, the
+    // browser's zoom): a media query of the scale as it is says when it no longer holds.
+    watchRatio: function () {
       var page = zorblatPage;
-      if (page.ended) return;
-      var start = performance.now();
-      // No event says that the screen's scale alone changed: each frame looks.
-      if (window.devicePixelRatio !== page.ratio) {
-        page.ratio = window.devicePixelRatio;
+      page.ratio = window.devicePixelRatio;
+      window.matchMedia('(resolution: ' + page.ratio + 'dppx)').addEventListener('change', function () {
+        if (page.ended) return;
+        page.watchRatio();
         if (Module.onRatioChanged) Module.onRatioChanged();
-      }
-      _zorblat_paint();
-      page.paintCost += performance.now() - start;
-      requestAnimationFrame(page.frame);
+      }, { once: true });
     },
     paintCost: 0,
     ratio: 0,             // the screen's scale the page was last fitted at
@@ -1029,7 +1034,7 @@ mergeInto(LibraryManager.library, {
     page.deadline = performance.now();
     page.firstFrame = performance.now();
     page.beat();
-    requestAnimationFrame(page.frame);
+    page.watchRatio();
     window.addEventListener('gamepadconnected', page.watchPads);
     if (navigator.getGamepads && [].some.call(navigator.getGamepads(), function (p) { return p; })) page.watchPads();
     if (Module.onGameStarted) Module.onGameStarted();
