@@ -37,6 +37,8 @@ void zorblat_add_label(int label, int panel, int left, int top, int align, int f
                        const char* families, const char* text);
 // spoken: what a screen reader says for it (its aria-label), or null for the text itself.
 void zorblat_label_text(int label, const char* text, const char* spoken);
+// A label given words before whose words are unchanged: its text alone.
+void zorblat_label_shown(int label, const char* text);
 // The label's role (platform::role_name), as its data-role.
 void zorblat_label_role(int label, const char* role);
 // A setting's value: its length in UTF-8 bytes, -1 when none is kept; copied
