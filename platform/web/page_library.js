@@ -453,7 +453,9 @@ mergeInto(LibraryManager.library, {
       }
       // The next deadline a whole number of periods from the start after now: a late beat skips the ones it missed.
       page.deadline = (Math.floor(now / period) + 1) * period;
-      setTimeout(page.beat, page.deadline - now);
+      // In whole milliseconds, rounded up: setTimeout drops a fraction, and a
+      // timer that woke before the deadline would be a task spent only to wait again.
+      setTimeout(page.beat, Math.ceil(page.deadline - now));
     },
     paintCost: 0,
     ratio: 0,             // the screen's scale the page was last fitted at
