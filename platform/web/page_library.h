@@ -98,7 +98,7 @@ void zorblat_show_end();
 // The arena is built and its first frame painted: the page starts its 64 Hz
 // heartbeat (re-armed to each next deadline k x 1/64 s, so that the beats
 // never drift, a late one skipping the deadlines it missed rather than
-// bursting) and its painting at each animation frame.
+// bursting), each beat painting what changed, the clock held or not.
 void zorblat_start();
 // The heartbeat's pace: milliseconds from one beat to the next.
 void zorblat_set_pace(double period_ms);
