@@ -3,7 +3,7 @@
 // The persistent drawing under every control, and the arena's <canvas>. The
 // drawing is a picture in memory of the client area, one RGBA quadruple a
 // pixel; lines and points change its pixels and mark them to be painted.
-// Each animation frame paints the marked rectangles only: the drawing's
+// Each of the page's beats paints the marked rectangles only: the drawing's
 // pixels copied to the canvas, then the blocks and the sprites over them in
 // the order they were added, clipped to the rectangle.
 
@@ -45,7 +45,7 @@ public:
     void add_block(const pixel_rect& area);
     // Drawn over what was added before; the picture and area outlive the surface's painting.
     void add_sprite(const int& picture, const pixel_rect& area);
-    // Pixels to paint again with the next frame.
+    // Pixels to paint again at the next beat.
     void changed(const pixel_rect& r);
     // Paints every rectangle marked since the last frame.
     void paint();

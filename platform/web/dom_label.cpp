@@ -54,7 +54,12 @@ void dom_label::show(bool changed) const {
     }
     // What is heard is made from the English caption: core/spoken_text translates it.
     const std::string spoken = spoken_(caption_);
-    zorblat_label_text(id_, text, spoken.c_str());
+    if (spoken == spoken_given_) {
+        zorblat_label_shown(id_, text);
+    } else {
+        zorblat_label_text(id_, text, spoken.c_str());
+        spoken_given_ = spoken;
+    }
     if (announced_ && changed) announcer_.say_label(spoken);
 }
 

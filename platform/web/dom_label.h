@@ -5,6 +5,7 @@
 // or centre) as its text changes: the page's CSS anchors it there.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -35,6 +36,8 @@ private:
     bool words_;
     std::function<std::string(std::string_view)> spoken_;
     bool announced_;
+    // The words last given to the page: an enemy's change at each step, its words at a new cell or heading.
+    mutable std::optional<std::string> spoken_given_;
     page_announcer& announcer_;
 };
 

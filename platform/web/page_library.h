@@ -37,6 +37,8 @@ void zorblat_add_label(int label, int panel, int left, int top, int align, int f
                        const char* families, const char* text);
 // spoken: what a screen reader says for it (its aria-label), or null for the text itself.
 void zorblat_label_text(int label, const char* text, const char* spoken);
+// A label given words before whose words are unchanged: its text alone.
+void zorblat_label_shown(int label, const char* text);
 // The label's role (platform::role_name), as its data-role.
 void zorblat_label_role(int label, const char* role);
 // A setting's value: its length in UTF-8 bytes, -1 when none is kept; copied
@@ -96,7 +98,7 @@ void zorblat_show_end();
 // The arena is built and its first frame painted: the page starts its 64 Hz
 // heartbeat (re-armed to each next deadline k x 1/64 s, so that the beats
 // never drift, a late one skipping the deadlines it missed rather than
-// bursting) and its painting at each animation frame.
+// bursting), each beat painting what changed, the clock held or not.
 void zorblat_start();
 // The heartbeat's pace: milliseconds from one beat to the next.
 void zorblat_set_pace(double period_ms);

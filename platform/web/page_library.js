@@ -59,6 +59,16 @@ mergeInto(LibraryManager.library, {
 
     el: function (id) { return document.getElementById(id); },
 
+    // A text node's own data where it has one: textContent would put a new
+    // node in its place, and the page lay its line out anew.
+    writeText: function (node, words) {
+      if (node.firstChild && node.firstChild.nodeType === Node.TEXT_NODE && node.childNodes.length === 1) {
+        if (node.firstChild.data !== words) node.firstChild.data = words;
+      } else {
+        node.textContent = words;
+      }
+    },
+
     // Calls into the game. An end of the program unwinds to here.
     call: function (f) {
       try {
@@ -422,28 +432,30 @@ mergeInto(LibraryManager.library, {
       if (page.ended) return;
       var period = page.beatMs;
       var now = performance.now();
-      if (now >= page.deadline && !page.box) {
-        page.call(function () { _zorblat_heartbeat(); });
-        var spent = performance.now() - now;
-        page.beatCost += spent;
-        page.beatCount += 1;
+      if (now >= page.deadline) {
+        if (!page.box) {
+          page.call(function () { _zorblat_heartbeat(); });
+          page.beatCost += performance.now() - now;
+          page.beatCount += 1;
+        }
+        // No event says that the screen's scale alone changed (a window moved
+        // to another screen, the browser's zoom): each beat looks.
+        if (window.devicePixelRatio !== page.ratio) {
+          page.ratio = window.devicePixelRatio;
+          if (Module.onRatioChanged) Module.onRatioChanged();
+        }
+        // What changed is drawn in the beat's own task, held or not: a frame
+        // of its own each 1/60 s would be a second task a beat for the same
+        // pixels. A key's or a menu's change waits for the next beat, 1/64 s at most.
+        var drawn = performance.now();
+        _zorblat_paint();
+        page.paintCost += performance.now() - drawn;
       }
       // The next deadline a whole number of periods from the start after now: a late beat skips the ones it missed.
       page.deadline = (Math.floor(now / period) + 1) * period;
-      setTimeout(page.beat, page.deadline - now);
-    },
-    frame: function () {
-      var page = zorblatPage;
-      if (page.ended) return;
-      var start = performance.now();
-      // No event says that the screen's scale alone changed: each frame looks.
-      if (window.devicePixelRatio !== page.ratio) {
-        page.ratio = window.devicePixelRatio;
-        if (Module.onRatioChanged) Module.onRatioChanged();
-      }
-      _zorblat_paint();
-      page.paintCost += performance.now() - start;
-      requestAnimationFrame(page.frame);
+      // In whole milliseconds, rounded up: setTimeout drops a fraction, and a
+      // timer that woke before the deadline would be a task spent only to wait again.
+      setTimeout(page.beat, Math.ceil(page.deadline - now));
     },
     paintCost: 0,
     ratio: 0,             // the screen's scale the page was last fitted at
@@ -678,19 +690,11 @@ mergeInto(LibraryManager.library, {
   },
   zorblat_label_text__deps: ['$zorblatPage'],
   zorblat_label_text: function (label, text, spoken) {
-    var span = zorblatPage.labels[label];
+    var page = zorblatPage;
+    var span = page.labels[label];
     var shownText = UTF8ToString(text);
-    // A text node's own data where it has one: textContent would put a new
-    // node in its place, and the page lay its line out anew.
-    var write = function (node, words) {
-      if (node.firstChild && node.firstChild.nodeType === Node.TEXT_NODE && node.childNodes.length === 1) {
-        if (node.firstChild.data !== words) node.firstChild.data = words;
-      } else {
-        node.textContent = words;
-      }
-    };
     if (!spoken) {
-      write(span, shownText);
+      page.writeText(span, shownText);
       return;
     }
     // The caption for the eye; the words in a part only a screen reader
@@ -705,9 +709,15 @@ mergeInto(LibraryManager.library, {
       span.appendChild(heardPart);
     }
     var heard = UTF8ToString(spoken);
-    write(span.firstChild, shownText);
-    write(span.lastChild, heard);
+    page.writeText(span.firstChild, shownText);
+    page.writeText(span.lastChild, heard);
     if (span.getAttribute('aria-label') !== heard) span.setAttribute('aria-label', heard);
+  },
+  // A label with words whose words stay as they are: its caption for the eye alone.
+  zorblat_label_shown__deps: ['$zorblatPage'],
+  zorblat_label_shown: function (label, text) {
+    var span = zorblatPage.labels[label];
+    zorblatPage.writeText(span.childElementCount === 2 ? span.firstChild : span, UTF8ToString(text));
   },
   // What the label shows (platform::role_name), for the page's style to choose by.
   zorblat_label_role__deps: ['$zorblatPage'],
@@ -1029,7 +1039,6 @@ mergeInto(LibraryManager.library, {
     page.deadline = performance.now();
     page.firstFrame = performance.now();
     page.beat();
-    requestAnimationFrame(page.frame);
     window.addEventListener('gamepadconnected', page.watchPads);
     if (navigator.getGamepads && [].some.call(navigator.getGamepads(), function (p) { return p; })) page.watchPads();
     if (Module.onGameStarted) Module.onGameStarted();

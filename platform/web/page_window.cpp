@@ -309,7 +309,7 @@ EMSCRIPTEN_KEEPALIVE void zorblat_menu_click(int item) {
 EMSCRIPTEN_KEEPALIVE void zorblat_heartbeat() {
     if (platform::web::the_window) platform::web::the_window->heartbeat();
 }
-// One animation frame: what changed since the last is painted.
+// At each of the page's beats, after the heartbeat if one ran: what changed since the last is painted.
 EMSCRIPTEN_KEEPALIVE void zorblat_paint() {
     if (platform::web::the_window) platform::web::the_window->paint();
 }

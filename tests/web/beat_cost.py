@@ -78,6 +78,9 @@ def main_thread_cost(driver, own_script):
             total = [t + n - l for t, n, l in zip(total, now, last)]
         last = now
     beats = total[4]
+    # A game lost within its first seconds holds the clock under its box for the rest: nothing to divide.
+    if not beats:
+        return None
     return [t / beats for t in total[:4]] + [t / beats for t in total[5:]] + [beats]
 
 
@@ -162,6 +165,9 @@ for r in range(rounds):
     got = {}
     for name in order:
         got[name] = page_cost() if name == 'page' else floor_page_cost(name)
+    if None in got.values():
+        print('round %d: no second of play was counted, the end-of-game box held the clock: left out' % (r + 1))
+        continue
     task, script, layout, style, heartbeat, paint, beats = got['page']
     floor, again = got['floor'], got['again']
     ratios.append(task / floor[0])
@@ -174,6 +180,9 @@ for r in range(rounds):
                                                                          floor[3], again[0], ratios[-1],
                                                                          controls[-1]))
 print('Qt window, a beat: %.3f ms of its main thread' % window_cost())
+if not ratios:
+    print('page / floor page: no round was counted   budget %s: MISSED' % budget)
+    sys.exit(0)
 ratios.sort()
 controls.sort()
 print('page / floor page, a beat of main-thread tasks: %.3f / %.3f / %.3f   budget %s: %s' % (

@@ -134,6 +134,30 @@ FRAME_LOW, FRAME_HIGH = 502 // 15, 4096 // 15
 WIDEST = {'position': ' 3584, 3584', 'hit_points': 'HitPoint: -1', 'captured': ' 3/3'}
 
 
+def road_place(caption):
+    """The place a position label's caption names, as its words say it: the roads
+    1024 twips apart from 512 to 3584, "column 1" on the first, "between columns 1 and 2" past it."""
+    def axis(twips, on, between):
+        along = min(max(twips - 512, 0), 3072)
+        road = along // 1024 + 1
+        return on % road if along % 1024 == 0 else between % (road, road + 1)
+    left, top = (int(n) for n in caption.split(','))
+    return axis(left, 'column %d', 'between columns %d and %d') + ', ' + axis(top, 'row %d', 'between rows %d and %d')
+
+
+def check_position_words(moment):
+    """Each position label's words name the place its caption shows, in its hidden part and its
+    name alike: a step that writes the caption alone leaves no words of an earlier place behind."""
+    shown = js("""return [...document.querySelectorAll('#arena-labels .label[data-role=position]')]
+                  .map(e => [e.firstElementChild.textContent, e.lastElementChild.textContent, e.getAttribute('aria-label')])""")
+    for n, (caption, heard, named) in enumerate(shown):
+        who = 'Player' if n == 0 else 'Enemy %d' % n
+        # A captured enemy waits in its box, right of the arena's last road.
+        captured = heard == who + ' captured' and int(caption.split(',')[0]) > 3584
+        if heard != named or not (captured or heard.startswith('%s at %s, ' % (who, road_place(caption)))):
+            fail('%s the label %r is said %r and named %r' % (moment, caption, heard, named))
+
+
 def check_label_places():
     shown = labels()
     for scale in (1, 2, 3, 4):
@@ -249,6 +273,16 @@ try:
         driver.save_screenshot(screenshot)
     if js("return document.querySelector('.panel .label').textContent") != 'Use the arrow keys to move.':
         fail('the help panel reads %r' % js("return document.querySelector('.panel').textContent"))
+
+    # --- the enemies' words follow them as they roam, on a road and between two
+    places = set()
+    for sample in range(24):
+        check_position_words('in play,')
+        places.update(js("return [...document.querySelectorAll('#arena-labels .label[data-role=position]')]"
+                         ".map(e => e.lastElementChild.textContent.includes('between'))"))
+        time.sleep(0.1)
+    if places != {True, False}:
+        fail('in 2.4 s of play no enemy was seen both on a road and between two')
 
     # --- Pause holds the game: a recording saved meanwhile replays to what the page shows
     keys((Keys.CONTROL, 'p'))
