@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a beat of play costs the main thread, in the web page and in the Qt
 # window, over the same stretch of a game of three hit points in which the
-# player stands still and the enemies roam. Not a test: a measure, printed.
+# player stands still and the enemies roam. In the page a game lost is
+# answered Yes, a new game, until as many seconds of play were counted as
+# the floor page's: the player's first seconds alone would be a page still
+# warming up. Not a test: a measure, printed.
 #
 #   beat_cost.py PAGE_DIR ZORBLAT [SECONDS]
 #
@@ -57,10 +60,12 @@ def browser(name):
 names = ('TaskDuration', 'ScriptDuration', 'LayoutDuration', 'RecalcStyleDuration')
 
 
-def main_thread_cost(driver, own_script):
+def main_thread_cost(driver, own_script, when_held=None):
     """Main-thread milliseconds a beat over the seconds measured, a second at a
     time, leaving out any second in which the page's clock was held (own_script
-    returns [beats, extra figures..., held])."""
+    returns [beats, extra figures..., held]). With when_held, which a held
+    second runs to let play go on, seconds are counted until as many ran in
+    play as were asked, within three times as long."""
     driver.execute_cdp_cmd('Performance.enable', {'timeDomain': 'threadTicks'})
 
     def sample():
@@ -70,12 +75,16 @@ def main_thread_cost(driver, own_script):
 
     last, _ = sample()
     total = [0.0] * len(last)
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    counted = 0
+    end = time.monotonic() + seconds * (3 if when_held else 1)
+    while time.monotonic() < end and not (when_held and counted >= seconds):
         time.sleep(1)
         now, held = sample()
         if not held and now[4] - last[4] > 32:
             total = [t + n - l for t, n, l in zip(total, now, last)]
+            counted += 1
+        elif held and when_held:
+            when_held()
         last = now
     beats = total[4]
     # A game lost within its first seconds holds the clock under its box for the rest: nothing to divide.
@@ -96,7 +105,8 @@ def page_cost():
         time.sleep(2)  # past the start and the compiler's first passes
         # An end-of-game box holds the clock; the page goes on painting.
         return main_thread_cost(driver, 'return [Module._zorblat_beats(), Module.zorblat.beatCost, '
-                                "Module.zorblat.paintCost, document.getElementById('box').open]")
+                                "Module.zorblat.paintCost, document.getElementById('box').open]",
+                                lambda: driver.execute_script("document.getElementById('box-yes').click()"))
     finally:
         driver.quit()
         server.shutdown()
