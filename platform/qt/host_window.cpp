@@ -172,9 +172,15 @@ void host_window::on_key_down(std::function<void(std::int16_t, std::int16_t)> ha
 int host_window::ask_yes_no(const std::string& prompt, const std::string& title, const std::string& spoken_title) {
     announcer_->before_box();
     // The title in brackets is the game's look in every language; the question is the player's.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(platform::translated("box", prompt)), QMessageBox::NoButton, this,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString(), QMessageBox::NoButton, this,
                     close_button_only(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint);
+    // The question is plain words, drawn as the label draws plain text. Set
+    // before the words: text that can be selected, the style's choice for a
+    // box, or looked at for markup brings in a whole text document, its
+    // layout and its cursor for one line the first time a box opens.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(QString::fromStdString(platform::translated("box", prompt)));
     // Heard as words, not as its brackets read out one by one.
     box.setAccessibleName(QString::fromStdString(spoken_title.empty() ? title : spoken_title));
     make_room_for_title(box);

@@ -295,6 +295,39 @@ TEST(qt_window, the_box_holds_the_clock_and_keys_and_answers_yes_or_no) {
     EXPECT_GT(beats, 6) << "the clock runs again after the box";
 }
 
+// The question is plain words: markup in a translation shows as written, and
+// the label draws them itself, with no text document behind them that a
+// selectable or rich text would bring in the first time a box opens.
+TEST(qt_window, the_box_shows_its_question_as_plain_words_without_a_text_document) {
+    qt_support::test_window w;
+    const QString words = "Play <b>again</b> & more?";
+    QString shown;
+    int documents = -1;
+    Qt::TextInteractionFlags flags = Qt::TextSelectableByMouse;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &answerer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answerer.stop();
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        flags = label->textInteractionFlags();
+        documents = 0;
+        for (const QObject* o : label->findChildren<QObject*>()) {
+            if (QByteArray(o->metaObject()->className()).contains("TextControl")) ++documents;
+        }
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        QTest::qWait(600);  // past the box's first half second, when keys answer it
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answerer.start(20);
+    EXPECT_EQ(w.ask_yes_no(words.toStdString(), " [YOU LOSE] ", "You lose"), platform::answer_no);
+    EXPECT_EQ(shown, words);
+    EXPECT_EQ(flags, Qt::NoTextInteraction);
+    EXPECT_EQ(documents, 0);
+}
+
 TEST(qt_window, set_point_and_line_draw_single_pixels_and_outside_points_do_nothing) {
     qt_support::test_window w;
     auto& s = w.drawing();
