@@ -152,8 +152,9 @@ def check_position_words(moment):
                   .map(e => [e.firstElementChild.textContent, e.lastElementChild.textContent, e.getAttribute('aria-label')])""")
     for n, (caption, heard, named) in enumerate(shown):
         who = 'Player' if n == 0 else 'Enemy %d' % n
-        # A captured enemy waits in its box, right of the arena's last road.
-        captured = heard == who + ' captured' and int(caption.split(',')[0]) > 3584
+        # A captured enemy is said so from its capture on, whether its
+        # caption shows its box yet or still where it was taken.
+        captured = heard == who + ' captured'
         if heard != named or not (captured or heard.startswith('%s at %s, ' % (who, road_place(caption)))):
             fail('%s the label %r is said %r and named %r' % (moment, caption, heard, named))
 
