@@ -47,6 +47,15 @@ protected:
         painter.setPen(QColor::fromRgba(GetParam().pen));
         painter.drawGlyphRun(at, run);
     }
+    // The font's glyph for ch: a character it lacks (glyph 0) fails the test.
+    quint32 glyph(QChar ch) const {
+        quint32 index = 0;
+        int count = 1;
+        if (!font_.glyphIndexesForChars(&ch, 1, &index, &count) || index == 0) {
+            ADD_FAILURE() << "no glyph for '" << ch.toLatin1() << "'";
+        }
+        return index;
+    }
     // The pixels the glyph at `at` may touch, as the label reckons them.
     QRect reach(quint32 index, QPointF at) const {
         return font_.boundingRect(index).translated(at).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -75,9 +84,7 @@ TEST_P(glyph_tile_places, copy_what_the_painter_draws_at_every_64th) {
     ASSERT_TRUE(font_.isValid());
     const QString characters = QStringLiteral("0123456789,-/");
     for (const QChar ch : characters) {
-        quint32 index = 0;
-        int count = 1;
-        ASSERT_TRUE(font_.glyphIndexesForChars(&ch, 1, &index, &count));
+        const quint32 index = glyph(ch);
         glyph_tiles tiles;
         tiles.use_colours(GetParam().pen, GetParam().back);
         int painted = 0;
@@ -104,10 +111,7 @@ TEST_P(glyph_tile_places, copy_what_the_painter_draws_at_every_64th) {
 // tile copied for it must be that one's, across a quarter's edge and a
 // half's.
 TEST_P(glyph_tile_places, take_a_place_between_64ths_as_the_painter_does) {
-    const QChar ch = u'8';
-    quint32 index = 0;
-    int count = 1;
-    ASSERT_TRUE(font_.glyphIndexesForChars(&ch, 1, &index, &count));
+    const quint32 index = glyph(u'8');
     glyph_tiles tiles;
     tiles.use_colours(GetParam().pen, GetParam().back);
     const qreal top = 4 + font_.ascent();
@@ -131,10 +135,7 @@ TEST_P(glyph_tile_places, take_a_place_between_64ths_as_the_painter_does) {
 // another colour, the copy is what the painter draws, or the frame is left
 // as it was, under a clip of one rectangle and one of two that cuts it.
 TEST_P(glyph_tile_places, copy_whole_or_leave_the_frame_as_it_was) {
-    const QChar ch = u'8';
-    quint32 index = 0;
-    int count = 1;
-    ASSERT_TRUE(font_.glyphIndexesForChars(&ch, 1, &index, &count));
+    const quint32 index = glyph(u'8');
     glyph_tiles tiles;
     tiles.use_colours(GetParam().pen, GetParam().back);
     const QPointF at(6 + 5 / 64.0, 4 + font_.ascent() + 40 / 64.0);
