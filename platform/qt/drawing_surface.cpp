@@ -13,6 +13,7 @@
 #include "platform/qt/label_widget.h"
 #include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
+#include "platform/qt/rects_meet.h"
 
 namespace platform::qt {
 
@@ -247,13 +248,10 @@ void drawing_surface::paintEvent(QPaintEvent* event) {
         }
         parts[part_count++] = part;
     }
-    const auto overlap = [](const QRect& a, const QRect& b) {
-        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
-    };
     const auto meets = [&](const QRect& r) {
-        if (!overlap(r, bounds)) return false;
+        if (!rects_meet(r, bounds)) return false;
         if (part_count < 0) return exposed.intersects(r);
-        return std::any_of(parts, parts + part_count, [&](const QRect& part) { return overlap(r, part); });
+        return std::any_of(parts, parts + part_count, [&](const QRect& part) { return rects_meet(r, part); });
     };
     for (const item& each : items_) {
         if (each.sprite) {

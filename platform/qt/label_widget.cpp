@@ -19,6 +19,7 @@
 #include "platform/qt/label_accessible.h"
 #include "platform/qt/lazy_painter.h"
 #include "platform/qt/raster_frame.h"
+#include "platform/qt/rects_meet.h"
 
 namespace platform::qt {
 
@@ -310,11 +311,8 @@ void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::opti
     QRect near[most_near];
     int near_count = 0;
     const QRect area = drawn_area().adjusted(-margin, -margin, margin, margin);
-    const auto meet = [](const QRect& a, const QRect& b) {
-        return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom() && a.bottom() >= b.top();
-    };
     for (const QRect& r : exposed) {
-        if (!meet(r, area)) continue;
+        if (!rects_meet(r, area)) continue;
         if (near_count == most_near) {
             near_count = -1;  // too many: the region's test
             break;
@@ -323,9 +321,9 @@ void label_widget::draw(lazy_painter& painter, const QRegion& exposed, std::opti
     }
     for (qsizetype k = 0; k < shown.size(); ++k) {
         const QRect& ink = inks_[k];
-        const bool drawn = near_count < 0
-                               ? exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))
-                               : std::any_of(near, near + near_count, [&](const QRect& r) { return meet(r, ink); });
+        const bool drawn =
+            near_count < 0 ? exposed.intersects(ink.adjusted(-margin, -margin, margin, margin))
+                           : std::any_of(near, near + near_count, [&](const QRect& r) { return rects_meet(r, ink); });
         if (!drawn) continue;
         const glyph& g = glyph_for(shown[k]);
         glyph_indexes_.append(g.index);
